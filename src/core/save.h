@@ -21,18 +21,18 @@ public:
     /// The key's value, or `defaultValue` if it has no usable one. The first answer is cached, and later defaults are
     /// ignored; a default is never written. Throws `std::bad_cast` if the key is cached under another type.
     template <Storable T>
-    T LoadValue(std::string_view key, T defaultValue = {}) {
+    T LoadValue(std::string_view key, const T& defaultValue = {}) {
         auto cached = _localValues.find(key);
         if (cached == _localValues.end()) {
             // Negative zero equals zero, and so becomes it.
-            if (defaultValue == T{}) defaultValue = T{};
-            cached = _localValues.emplace(key, _memoryFile.Load<T>(key).value_or(defaultValue)).first;
+            const T fallback = defaultValue == T{} ? T{} : defaultValue;
+            cached = _localValues.emplace(key, _memoryFile.Load<T>(key).value_or(fallback)).first;
         }
         return std::any_cast<T>(cached->second);
     }
 
-    OptionalString LoadStringValue(std::string_view key, OptionalString defaultValue = {}) {
-        return LoadValue(key, std::move(defaultValue));
+    OptionalString LoadStringValue(std::string_view key, const OptionalString& defaultValue = {}) {
+        return LoadValue(key, defaultValue);
     }
 
     /// Sets the key, whatever type it had, in memory only.
