@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/visuals/shader_values.h"
+
+namespace marlowfen {
+
+/// Looks along its object's z axis: at the world for the screen, or at `Layer::Effect` for a `target`.
+class Camera : public Component {
+public:
+    /// From top to bottom of a 9:16 screen. A wider screen shows more at the sides, a narrower one above and below.
+    float fieldOfView = 60;
+    /// Above 0, the camera has no perspective and sees this far from its axis.
+    float orthographicSize = 0;
+    float nearPlane = 0.5f;
+    float farPlane = 1000;
+    std::shared_ptr<const RenderTexture> target;
+
+    /// The camera that draws to the screen. Throws if there is none.
+    static Camera& Main(const Scene& scene);
+
+    /// From the world to clip space.
+    Mat4 ViewProjection() const;
+    /// `point` is a pixel and its distance in front of the camera.
+    Vec3 ScreenToWorld(Vec3 point) const;
+
+private:
+    /// Half the width and height that it sees at `distance`.
+    Vec2 HalfExtent(float distance) const;
+};
+
+}  // namespace marlowfen
