@@ -10,6 +10,8 @@ namespace marlowfen::geometry {
 inline constexpr float kBeltHalfWidth = 2.45f;
 
 inline constexpr float kGateWidth = 2.2f;
+/// Any larger, and the ball's outermost pets would miss the final wall.
+inline constexpr float kLargestBallScale = 2;
 
 inline constexpr float kIceTriggerDepth = 0.5f;
 /// The side of the box around a torch, a bundle of cash or a bottle.
@@ -33,6 +35,11 @@ inline float PenDistance(float courseSpeed, int transferMilliseconds) {
     const int tickMilliseconds = transferMilliseconds / 100;
     const float tickFrames = std::max(1.0f, std::ceil(static_cast<float>(tickMilliseconds) * kFramesPerSecond / 1000));
     return kMostTicks * tickFrames / kFramesPerSecond * courseSpeed / 2 + kClearance;
+}
+
+/// From the gun to the back of the pens.
+inline float PetBaseDepth(float courseSpeed, int transferMilliseconds) {
+    return PenDistance(courseSpeed, transferMilliseconds) + kPenDepth;
 }
 
 /// The final wall's trigger begins this far before the end of its segment, so the ball stops at the brink.

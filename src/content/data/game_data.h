@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "gameplay/course/scriptable_world.h"
 
 // What the files under assets/ say, once read and checked. A place is (x, z): x across the lane from its middle,
 // z along the course from the start of the segment.
@@ -94,6 +95,12 @@ struct SegmentData {
 struct LevelData {
     std::string name;
     std::vector<SegmentData> segments;
+};
+
+struct GameData {
+    Tuning tuning;
+    std::vector<LevelData> levels;
+    std::vector<ScriptableWorld> worlds;
 };
 
 }  // namespace marlowfen
