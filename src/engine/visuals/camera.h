@@ -14,6 +14,8 @@ public:
     float orthographicSize = 0;
     float nearPlane = 0.5f;
     float farPlane = 1000;
+    /// Between these distances things dissolve into the haze; beyond the second they are not drawn.
+    Vec2 hazeRange{1000, 2000};
     std::shared_ptr<const RenderTexture> target;
 
     /// The camera that draws to the screen. Throws if there is none.

@@ -10,7 +10,9 @@ struct Material {
     /// Multiplies the vertex colours.
     Color color{1};
     Vec2 textureOffset{0};
-    /// Translucent meshes are drawn after the solid ones: by `order`, then from back to front.
+    /// Multiplies the camera's haze range: landmarks are seen from further away.
+    float visibility = 1;
+    /// Solid meshes are drawn first, by `order`; then the translucent ones, by `order` and from back to front.
     bool translucent = false;
     int order = 0;
     ShaderValues values;
