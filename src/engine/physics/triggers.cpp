@@ -45,6 +45,7 @@ std::vector<Triggers::Pair> Triggers::FindPairs() const {
         for (auto second = first + 1; second != spans.end() && second->near < first->far; ++second) {
             const BoxCollider& a = *colliders[first->index];
             const BoxCollider& b = *colliders[second->index];
+            if (&a.Object() == &b.Object()) continue;
             if ((a.isTrigger || b.isTrigger) && OrientedBox(a).Overlaps(OrientedBox(b))) {
                 overlaps.emplace_back(std::minmax(first->index, second->index));
             }

@@ -49,6 +49,7 @@ void Scene::Step(float seconds) {
     _tasks.Step(TaskPhase::AfterTweens);
     RunStarts();
     RunSteps(_lateFrameSteps, &Component::OnLateFrame, &Component::_hasLateFrameStep);
+    RunStarts();
     DestroyDoomed();
 }
 
@@ -72,6 +73,7 @@ void Scene::Register(Component& component, std::type_index type) {
 void Scene::RunCreationSteps() {
     if (_buildDepth > 0) return;
     for (Component* component : std::exchange(_creating, {})) {
+        if (component->_doomed) continue;
         Guard([component] { component->OnCreate(); });
         component->_created = true;
         component->RefreshLife();

@@ -49,6 +49,8 @@ void Transform::Rotate(Vec3 eulerDegrees) {
 }
 
 void Transform::SetParent(Transform* parent) {
+    // Going through world space would lose the local pose under a parent that is scaled to nothing.
+    if (parent == _parent) return;
     for (const Transform* above = parent; above; above = above->_parent) {
         if (above == this) throw std::logic_error("an object cannot be placed under itself");
     }

@@ -22,7 +22,7 @@ struct TaskState {
     std::optional<Wait> wait;  ///< none while it awaits another task
     double waitBegan = 0;
     std::uint64_t waitFrame = 0;
-    std::weak_ptr<TaskState> awaiter;
+    std::vector<std::weak_ptr<TaskState>> awaiters;
     std::exception_ptr error;
     bool ended = false;
 };
@@ -33,7 +33,7 @@ bool Task::Done() const {
 
 void Task::await_suspend(std::coroutine_handle<TaskPromise> awaiter) const {
     const std::shared_ptr<TaskState>& waiting = awaiter.promise()._state;
-    _state->awaiter = waiting;
+    _state->awaiters.push_back(waiting);
     waiting->scene->Tasks().Suspend(waiting, awaiter);
 }
 
@@ -115,7 +115,9 @@ void TaskScheduler::Resume(TaskState& task) {
         task.frame.destroy();
     }
     if (!task.ended) return;
-    if (const auto awaiter = task.awaiter.lock(); awaiter && !awaiter->ended) Resume(*awaiter);
+    for (const auto& each : task.awaiters) {
+        if (const auto awaiter = each.lock(); awaiter && !awaiter->ended) Resume(*awaiter);
+    }
 }
 
 }  // namespace marlowfen

@@ -19,6 +19,10 @@ class TaskPromise;
 /// It runs at once up to its first wait. Whoever awaits it resumes in the frame in which it ends, and gets its error;
 /// an error that nobody awaits is reported. When its component is destroyed it ends quietly.
 /// Pass arguments by value, and write no capturing coroutine lambdas.
+///
+/// GCC 12 corrupts memory over three things inside a `co_await` expression: a lambda that captures by value something
+/// with a destructor (a `Ref`, a string), a braced struct that holds such a thing, and `?:` between two waits. Give the
+/// wait or task a name first, and await that.
 class [[nodiscard]] Task {
 public:
     using promise_type = TaskPromise;
