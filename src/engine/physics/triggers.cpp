@@ -70,6 +70,7 @@ void Triggers::Notify(const Pair& pair, Handler handler) {
 
 void Triggers::Tell(SceneObject& object, SceneObject& other, Handler handler) {
     // By index: a handler may add a component to its own object.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = object._components.size(); i < count; ++i) {
         Component& component = *object._components[i];
         if (component.IsLive()) _scene.Guard([&] { (component.*handler)(other); });

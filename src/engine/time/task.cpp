@@ -76,6 +76,7 @@ TaskScheduler::~TaskScheduler() {
 
 void TaskScheduler::Step(TaskPhase phase) {
     // By index and up to the present count: resumed tasks start others.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _tasks.size(); i < count; ++i) {
         TaskState& task = *_tasks[i];
         if (task.ended) continue;

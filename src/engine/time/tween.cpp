@@ -69,6 +69,7 @@ Tween TweenPlayer::Play(TweenPlan plan) {
 
 void TweenPlayer::Step() {
     // By index and by copy: an update callback may start another tween.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
         Tween tween = _tweens[i];
         _scene.Guard([&] { tween.Advance(_scene.FrameTime()); });
