@@ -48,9 +48,10 @@ public:
     /// Particles a second while it plays.
     float emissionRate = 0;
 
-    /// Both reach the systems on the objects below as well. After `Stop` the particles already out live on.
+    /// These reach the systems on the objects below as well. After `Stop` the particles already out live on.
     void Play();
     void Stop();
+    void Toggle(bool play) { play ? Play() : Stop(); }
     bool IsPlaying() const { return _playing; }
 
     const std::vector<Particle>& Particles() const { return _particles; }
