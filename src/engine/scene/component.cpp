@@ -18,8 +18,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Destroy() {
+    if (_doomed) return;
     _doomed = true;
-    GetScene()._destructionDue = true;
+    GetScene()._doomedComponents.push_back(this);
     RefreshLife();
 }
 

@@ -50,7 +50,8 @@ void Scene::Step(float seconds) {
     RunStarts();
     RunSteps(_lateFrameSteps, &Component::OnLateFrame, &Component::_hasLateFrameStep);
     RunStarts();
-    DestroyDoomed();
+    DestroyDoomedComponents();
+    DestroyDoomedObjects();
 }
 
 void Scene::ReportError(const std::exception_ptr& error) {
@@ -101,8 +102,18 @@ void Scene::RunSteps(std::vector<Component*>& components, void (Component::*step
     std::erase_if(components, [=](const Component* component) { return !(component->*hasStep); });
 }
 
-void Scene::DestroyDoomed() {
-    if (!std::exchange(_destructionDue, false)) return;
+// A melting wall drops colliders in most frames, so this must not look at the rest of the scene.
+void Scene::DestroyDoomedComponents() {
+    for (Component* component : std::exchange(_doomedComponents, {})) {
+        std::erase(_frameSteps, component);
+        std::erase(_lateFrameSteps, component);
+        std::erase(_byType[typeid(*component)], component);
+        std::erase_if(component->Object()._components, [=](const auto& each) { return each.get() == component; });
+    }
+}
+
+void Scene::DestroyDoomedObjects() {
+    if (!std::exchange(_hasDoomedObjects, false)) return;
 
     for (const auto& object : _objects) {
         if (!object->_doomed) continue;
@@ -117,7 +128,6 @@ void Scene::DestroyDoomed() {
     std::erase_if(_lateFrameSteps, doomed);
     for (auto& [type, components] : _byType) std::erase_if(components, doomed);
     std::erase_if(_objects, doomed);
-    for (const auto& object : _objects) std::erase_if(object->_components, doomed);
 }
 
 void Scene::Doom(SceneObject& object) {

@@ -100,7 +100,8 @@ private:
     void RunCreationSteps();
     void RunStarts();
     void RunSteps(std::vector<Component*>& components, void (Component::*step)(), bool Component::*hasStep);
-    void DestroyDoomed();
+    void DestroyDoomedComponents();
+    void DestroyDoomedObjects();
     void Doom(SceneObject& object);
 
     float _frameTime = 0;
@@ -109,7 +110,7 @@ private:
     std::uint64_t _nextSerial = 0;
     int _errorCount = 0;
     int _buildDepth = 0;
-    bool _destructionDue = false;
+    bool _hasDoomedObjects = false;
     Random _random;
     Random _decorRandom;
 
@@ -119,6 +120,7 @@ private:
     std::vector<Ref<Component>> _starting;
     std::vector<Component*> _frameSteps;
     std::vector<Component*> _lateFrameSteps;
+    std::vector<Component*> _doomedComponents;
 
     // Declared after the objects, so that suspended tasks are torn down while their owners still stand.
     Triggers _triggers{*this};

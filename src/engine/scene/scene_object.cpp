@@ -17,7 +17,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::Destroy() {
     _doomed = true;
-    _scene._destructionDue = true;
+    _scene._hasDoomedObjects = true;
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
