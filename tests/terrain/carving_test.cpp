@@ -108,6 +108,15 @@ TEST_F(Carving, AHoleInsideOneBlockGetsSidesButStaysCapped) {
     EXPECT_THAT(CollidersOf(block)[0]->points, SizeIs(11));
 }
 
+TEST_F(Carving, EachCutIsThinnedByTheWallsPresentTolerance) {
+    DestructibleTerrain& wall = AddWall(scene);
+    Cut(wall, {2.5f, 2.5f}, 0.5f, 64);
+    wall.simplifyEpsilonPercent = 5;
+    Cut(wall, {6.5f, 2.5f}, 0.5f, 64);
+    EXPECT_THAT(BlockAt(wall, 2, 2).Polygons(), ElementsAre(SizeIs(4), SizeIs(64)));
+    EXPECT_THAT(BlockAt(wall, 6, 2).Polygons(), ElementsAre(SizeIs(4), SizeIs(testing::Le(10))));
+}
+
 TEST_F(Carving, CollidersComeAndGoWithTheChainsUntilTheBlockIsEmpty) {
     DestructibleTerrain& wall = AddWall(scene);
     const DestructibleBlock& block = BlockAt(wall, 2, 2);
