@@ -13,8 +13,8 @@ int VertexCount(const Mesh& mesh) {
 void AddFrontCap(Mesh& mesh, const Polygon& outline, Vec2 terrainSize) {
     const int begin = VertexCount(mesh);
     // Outlines run counter-clockwise, and front faces clockwise.
-    for (auto point = outline.rbegin(); point != outline.rend(); ++point) {
-        mesh.positions.push_back(VectorEx::ToVector3f(*point));
+    for (std::size_t i = outline.size(); i > 0; --i) {
+        mesh.positions.push_back(VectorEx::ToVector3f(outline[i - 1]));
         mesh.uvs.push_back(Vec2(mesh.positions.back()) / terrainSize);
     }
     Triangulate::Execute(mesh.positions, begin, VertexCount(mesh), mesh.triangles);
