@@ -32,7 +32,7 @@ void CurrencyManager::SetCash(float cash) {
     OnCashChange.Raise();
 }
 
-void CurrencyManager::GiveCash(float value) {
+void CurrencyManager::GiveCash(float value) const {
     const float gift = StatsManager::instance->GiveCurrentIncomeMultiply() * value;
     float& earned = BallHandler::instance->currentMoneyInGameplay;
     earned = Tenths(earned + gift);
@@ -44,7 +44,7 @@ void CurrencyManager::OnStart() {
     ShowCash();
 }
 
-void CurrencyManager::ChangeCash(float change) {
+void CurrencyManager::ChangeCash(float change) const {
     SetCash(Cash() + change);
     SetCash(Tenths(Cash()));
     ShowCash();

@@ -25,16 +25,16 @@ public:
     static float Cash();
 
     /// Adds `value` times the Income multiplier, to the cash and to the run's earnings.
-    void GiveCash(float value);
+    void GiveCash(float value) const;
     /// Does not test whether the cash suffices.
-    void SpendCash(float value) { ChangeCash(-value); }
+    void SpendCash(float value) const { ChangeCash(-value); }
 
 private:
     static void SetCash(float cash);
 
     void OnStart() override;
-    void ChangeCash(float change);
-    void ShowCash() { cashText->text = CashText(Cash()); }
+    void ChangeCash(float change) const;
+    void ShowCash() const { cashText->text = CashText(Cash()); }
 };
 
 }  // namespace marlowfen

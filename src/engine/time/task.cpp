@@ -8,7 +8,7 @@
 namespace marlowfen {
 
 struct TaskState {
-    explicit TaskState(Component& component) : owner(component), scene(component.GetScene()) {}
+    explicit TaskState(const Component& component) : owner(component), scene(component.GetScene()) {}
     TaskState(const TaskState&) = delete;
 
     // An awaiter takes the error away, so one that is still here was seen by nobody.
@@ -16,7 +16,7 @@ struct TaskState {
         if (Scene* witness = scene.Get(); witness && error) witness->ReportError(error);
     }
 
-    Ref<Component> owner;
+    Ref<const Component> owner;
     Ref<Scene> scene;
     std::coroutine_handle<> frame;
     std::optional<Wait> wait;  ///< none while it awaits another task
@@ -56,7 +56,7 @@ Wait WaitWhile(std::function<bool()> condition) {
     return Wait([holds = std::move(condition)] { return !holds(); });
 }
 
-void TaskPromise::Begin(Component& owner) {
+void TaskPromise::Begin(const Component& owner) {
     _state = std::make_shared<TaskState>(owner);
 }
 

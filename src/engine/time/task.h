@@ -90,7 +90,7 @@ private:
     friend class Task;
     friend class Wait;
 
-    void Begin(Component& owner);
+    void Begin(const Component& owner);
 
     std::shared_ptr<TaskState> _state;
 };

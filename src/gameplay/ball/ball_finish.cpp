@@ -12,7 +12,7 @@ constexpr int kSettleMilliseconds = 500;
 
 }  // namespace
 
-Task BallHandler::AttachArm(bool attach) {
+Task BallHandler::AttachArm(bool attach) const {
     if (attach) ballArm->SetActive(true);
     const float y = attach ? kArmLoweredY : kArmRaisedY;
     co_await tween::MoveY(ballArm->GetTransform(), y, kArmSeconds);

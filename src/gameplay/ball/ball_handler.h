@@ -126,7 +126,7 @@ public:
     // The final wall
 
     /// Lowers the arm, or raises and hides it.
-    Task AttachArm(bool attach);
+    Task AttachArm(bool attach) const;
     /// Places the pets and sets them and the ball to carve `terrain`. Steering pauses meanwhile, and is halved after.
     Task SetupBallForFinish(Ref<DestructibleTerrain> terrain);
 
@@ -150,7 +150,7 @@ private:
     Material& BallMaterial() const { return *ballMeshRenderer->material; }
     float HeatProgress() const;
     void MakeBallMaterialMoreHot(float progress);
-    Task UpdateBallHeatText(bool animateColor, float cachedGunValue);
+    Task UpdateBallHeatText(bool animateColor, float cachedGunValue) const;
     Task BlockGateBonus();
 
     void DestroyAllPetBalls();

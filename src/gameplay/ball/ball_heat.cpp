@@ -85,7 +85,7 @@ void BallHandler::MakeBallMaterialMoreHot(float progress) {
     BallMaterial().SetColor("_EmissionColor", {std::trunc(progress * kGlowLevels) / kGlowLevels, 0, 0, kGlowAlpha});
 }
 
-Task BallHandler::UpdateBallHeatText(bool animateColor, float cachedGunValue) {
+Task BallHandler::UpdateBallHeatText(bool animateColor, float cachedGunValue) const {
     ballHeatText->text = std::to_string(_currentBallHeat);
     if (!animateColor) co_return;
 

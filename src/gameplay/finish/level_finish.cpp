@@ -32,7 +32,7 @@ Task LevelFinish::ManageLevelFinish() {
     co_await Delay(kClosingMilliseconds);
 }
 
-Task LevelFinish::CarryBallOntoWall() {
+Task LevelFinish::CarryBallOntoWall() const {
     const Ref<BallHandler>& ball = BallHandler::instance;
     co_await ball->AttachArm(true);
     const Vec3 landing = ballStartingPoint->Position();
@@ -41,7 +41,7 @@ Task LevelFinish::CarryBallOntoWall() {
 }
 
 // Even a ball that arrives cold gets one tick.
-Task LevelFinish::DrainHeat() {
+Task LevelFinish::DrainHeat() const {
     const Ref<BallHandler>& ball = BallHandler::instance;
     do {
         ball->GiveBallTemperatureInGameplay(-kHeatPerTick, false, false);

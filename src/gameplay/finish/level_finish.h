@@ -42,8 +42,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerEnter(SceneObject& other) override;
-    Task CarryBallOntoWall();
-    Task DrainHeat();
+    Task CarryBallOntoWall() const;
+    Task DrainHeat() const;
     void SetInitialHeight() const;
     void SetHeightState(HeightState state);
 

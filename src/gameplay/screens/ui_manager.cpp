@@ -29,7 +29,7 @@ void UiManager::ShowMainMenu() const {
     tween::AnchoredY(*buttonParent, kPanelShownY, kPanelSlideSeconds);
 }
 
-Task UiManager::ManageWinScreen() {
+Task UiManager::ManageWinScreen() const {
     winScreenCashBar->text = GeneralText(BallHandler::instance->currentMoneyInGameplay);
     winScreenCanvas->SetActive(true);
     co_await finishGameButton->NextClick();

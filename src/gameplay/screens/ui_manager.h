@@ -31,7 +31,7 @@ public:
     void ShowGameplayScreen() const;
     void ShowMainMenu() const;
     /// Shows the run's earnings until `finishGameButton` is clicked, and then the main menu.
-    Task ManageWinScreen();
+    Task ManageWinScreen() const;
     /// Hides the win screen, if it shows, and brings the main menu back.
     void CloseWinScreen() const;
 
