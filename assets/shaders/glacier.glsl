@@ -1,0 +1,56 @@
+// The final wall: strata that deepen downwards. They are worked out from world positions, so no seam shows between
+// its blocks, and faces opened by melting carry on the same strata.
+
+uniform vec4 _BaseColor;  // at the top
+uniform vec4 _MarkColor;  // half way down
+uniform vec4 _DeepColor;  // at the foot
+uniform float _Depth;
+uniform vec4 _Warmth;  // where the ball is, and how hot from 0 to 1
+
+VARYING vec3 vWorld;
+VARYING vec3 vLight;
+VARYING vec4 vOverlay;
+
+#ifdef VERTEX
+
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vWorld = aPosition;
+    vec3 normal = normalize(aNormal);
+    vec3 toEye = normalize(uEye - aPosition);
+    vLight = ToDisplay(Shade(ToLinear(aColor.rgb), normal, toEye, 0.0) * 1.36);
+
+    // Faces that look sideways, up or down are freshly melted or frosted, and shine.
+    float frost = 0.62 * smoothstep(0.6, 1.0, 1.0 - abs(normal.z));
+    float haze = Haze(gl_Position.w);
+    vOverlay = vec4(mix(vec3(0.93, 0.99, 1.0) * frost, Backdrop(-toEye), haze), (1.0 - frost) * (1.0 - haze));
+}
+
+#else
+
+float Zigzag(float x) {
+    return abs(fract(x) - 0.5);
+}
+
+void main() {
+    float depth = -vWorld.y;
+    float level = depth * 0.5 + 0.62 - Zigzag(vWorld.x * 0.23 + depth * 0.11) * 0.7 - Zigzag(vWorld.x * 0.61 + depth * 0.37) * 0.25;
+    float pixel = fwidth(level) + 1e-4;
+    float within = fract(level);
+    float stratum = floor(level) - 1.0 + min(within / pixel, 1.0);
+
+    float down = clamp(stratum * 4.0 / _Depth, 0.0, 2.0);
+    vec3 color = mix(mix(_BaseColor.rgb, _MarkColor.rgb, min(down, 1.0)), _DeepColor.rgb, max(down - 1.0, 0.0));
+    // Each stratum has a bright lip and darkens towards the next; slanting glints cross them.
+    float lip = clamp(min(within, 0.07 - within) / pixel, 0.0, 1.0);
+    float glint = clamp((0.05 - Zigzag(vWorld.x * 0.19 + depth * 0.1 + stratum * 0.37)) * 60.0, 0.0, 1.0);
+    color += lip * 0.13 + glint * 0.045 + 0.04 - (level - stratum) * 0.08;
+    color = mix(vec3(0.97, 0.99, 1.0), color, clamp(stratum, 0.0, 1.0)) * vLight;
+    color = color * vOverlay.a + vOverlay.rgb;
+
+    vec3 toBall = vWorld - _Warmth.xyz;
+    float warmth = _Warmth.w * max(1.0 - dot(toBall, toBall) * 0.2, 0.0);
+    fragment = vec4(mix(color, vec3(1.0, 0.62, 0.25), warmth * warmth * 0.8), 1.0);
+}
+
+#endif

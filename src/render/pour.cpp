@@ -1,0 +1,130 @@
+#include "render/pour.h"
+
+#include <algorithm>
+
+#include "engine/scene/transform.h"
+
+namespace marlowfen {
+namespace {
+
+// The first number of a sprite's shape, as sprite.glsl reads it: a star, a disc, or a level of a glyph's field.
+constexpr float kStar = -1;
+constexpr float kDisc = 0;
+constexpr float kLetterEdge = 0.5f;
+constexpr float kOutlineEdge = 0.2f;
+
+struct Quad {
+    Vec3 center;
+    Vec3 halfRight;
+    Vec3 halfUp;
+    Vec2 lowerUv{-1};
+    Vec2 upperUv{1};
+    Color color;
+    Vec3 shape;  ///< kind, softness, glow
+};
+
+void PourQuad(const Quad& quad, DrawList& list) {
+    const auto first = static_cast<std::uint32_t>(list.vertices.size());
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        list.vertices.push_back({quad.center + quad.halfRight * corner.x + quad.halfUp * corner.y, quad.shape,
+                                 glm::mix(quad.lowerUv, quad.upperUv, corner * 0.5f + 0.5f), quad.color});
+    }
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+}
+
+/// Whatever lies right of `rightmost` is pressed flat against it.
+void PourMesh(const Mesh& mesh, const Pose& pose, Color tint, float rightmost, DrawList& list) {
+    const glm::mat3 turn = glm::mat3_cast(pose.rotation);
+    const Vec3 normalScale = Reciprocal(pose.scale);
+    const std::size_t first = list.vertices.size();
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        Vec3 position = mesh.positions[i];
+        position.x = std::min(position.x, rightmost);
+        list.vertices.push_back({pose.position + turn * (position * pose.scale), turn * (mesh.normals[i] * normalScale),
+                                 mesh.uvs[i], mesh.colors.empty() ? tint : tint * mesh.colors[i]});
+    }
+    for (const int index : mesh.triangles) list.indices.push_back(static_cast<std::uint32_t>(first + index));
+}
+
+/// Fades in quickly, holds, and fades out over the later part of its life.
+float Presence(float age) {
+    return std::min({age * 12 + 0.3f, 1.0f, (1 - age) * 2.5f});
+}
+
+}  // namespace
+
+void Pour(const MeshRenderer& renderer, DrawList& list) {
+    const Mesh& mesh = *renderer.mesh;
+    PourMesh(mesh, renderer.GetTransform().WorldPose(), renderer.material->color, mesh.upper.x, list);
+}
+
+void Pour(const Image& image, DrawList& list) {
+    const Mesh& mesh = *image.sprite;
+    const float rightmost = glm::mix(mesh.lower.x, mesh.upper.x, glm::clamp(image.fillAmount, 0.0f, 1.0f));
+    PourMesh(mesh, image.GetTransform().WorldPose(), Color(1), rightmost, list);
+}
+
+void Pour(const Text& text, const View& view, Font& font, DrawList& list) {
+    float width = 0;
+    for (const char character : text.text) width += font.GlyphOf(character).advance;
+    if (width <= 0) return;
+
+    const TextStyle& style = text.style;
+    const Pose& pose = text.GetTransform().WorldPose();
+    const float size = style.maxWidth > 0 ? std::min(style.size, style.maxWidth / width) : style.size;
+    const Quat facing = style.facesCamera ? view.eye.rotation : pose.rotation;
+    const Vec3 right = facing * kRight * pose.scale.x * size;
+    const Vec3 up = facing * kUp * pose.scale.y * size;
+
+    const auto pourLine = [&](float drop, Color color, float edge) {
+        Vec2 pen(-width / 2, -0.5f - drop);
+        for (const char character : text.text) {
+            const Glyph& glyph = font.GlyphOf(character);
+            const Vec2 middle = pen + (glyph.lower + glyph.upper) * 0.5f;
+            const Vec2 half = (glyph.upper - glyph.lower) * 0.5f;
+            PourQuad({pose.position + right * middle.x + up * middle.y, right * half.x, up * half.y, glyph.lowerUv,
+                      glyph.upperUv, color, Vec3(edge, 0, 0)},
+                     list);
+            pen.x += glyph.advance;
+        }
+    };
+    // The whole outline goes under the whole line, and a little lower, which gives the letters weight.
+    pourLine(0.04f, WithAlpha(style.outline, style.outline.a * text.color.a), kOutlineEdge);
+    pourLine(0, text.color, kLetterEdge);
+}
+
+void Pour(const ParticleSystem& system, const View& view, DrawList& list) {
+    const ParticleStyle& style = system.style;
+    const Pose& emitter = system.GetTransform().WorldPose();
+    const Vec3 origin = style.attached ? emitter.position : Vec3(0);
+    const float scale = style.attached ? emitter.scale.y : 1;
+    const Vec3 right = view.eye.rotation * kRight;
+    const Vec3 up = view.eye.rotation * kUp;
+
+    for (const Particle& particle : system.Particles()) {
+        const float radius = particle.size / 2 * glm::mix(1.0f, style.growth, particle.age) * scale;
+        Quad quad{.center = origin + particle.position * scale,
+                  .color = glm::mix(style.startColor, style.endColor, particle.age),
+                  .shape = {style.shape == ParticleShape::Star ? kStar : kDisc, style.softness, style.glow}};
+        quad.color.a *= Presence(particle.age);
+
+        Vec2 along(1, 0);
+        Vec2 stretch(1);
+        if (style.shape == ParticleShape::Streak) {
+            const Vec2 flight(glm::dot(particle.velocity, right), glm::dot(particle.velocity, up));
+            const float speed = glm::length(flight);
+            if (speed > 0) along = flight / speed;
+            stretch.x += speed * 0.6f;
+        } else if (style.shape == ParticleShape::Flake) {
+            const float turn = particle.phase + particle.age * particle.lifetime * 7;
+            along = {glm::cos(turn), glm::sin(turn)};
+            stretch.y = 0.15f + 0.45f * glm::abs(glm::sin(turn * 1.7f));
+            quad.lowerUv = quad.upperUv = Vec2(0);
+        }
+        quad.halfRight = (right * along.x + up * along.y) * radius * stretch.x;
+        quad.halfUp = (up * along.x - right * along.y) * radius * stretch.y;
+        PourQuad(quad, list);
+    }
+}
+
+}  // namespace marlowfen
