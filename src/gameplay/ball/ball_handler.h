@@ -112,6 +112,8 @@ public:
     // Heat
 
     int CurrentBallHeat() const { return _currentBallHeat; }
+    /// How near the heat is to full glow, from 0 to 1.
+    float HeatProgress() const;
     /// False for a second after each heat gate.
     bool CanTakeGateBonus() const { return _canTakeGateBonus; }
     /// What a gate gains with each step of the ball on its area: a tenth of the heat, and at least 1.
@@ -148,7 +150,6 @@ private:
     const BallSettings& CurrentBallSetting(bool refreshParticle);
     void WearTierMaterial();
     Material& BallMaterial() const { return *ballMeshRenderer->material; }
-    float HeatProgress() const;
     void MakeBallMaterialMoreHot(float progress);
     Task UpdateBallHeatText(bool animateColor, float cachedGunValue) const;
     Task BlockGateBonus();

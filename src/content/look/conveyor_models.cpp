@@ -1,0 +1,82 @@
+#include "content/data/course_geometry.h"
+#include "content/look/models.h"
+#include "content/look/palette.h"
+#include "pet_base/pet_base_heat_bottle.h"
+
+namespace marlowfen::models {
+namespace {
+
+using namespace palette;
+
+constexpr float kRailWidth = 0.36f;
+constexpr float kRailX = geometry::kBeltHalfWidth + kRailWidth / 2;
+constexpr float kBottleBeltX = PetBaseHeatBottle::kBeltStart.x;
+constexpr float kKerbWidth = 0.16f;
+constexpr float kKerbOffset = kBottleBeltHalfWidth + kKerbWidth / 2;
+
+/// The same cross-section all along, so that one length meets the next without a joint.
+void AddBar(Model& model, Vec2 center, Vec2 size, const Paint& paint) {
+    constexpr float kBevel = 0.07f;
+    model.At({center, kRailLength / 2}).Box({size, kRailLength + 2 * kBevel}, kBevel, paint);
+}
+
+}  // namespace
+
+SharedMesh BeltSurface(float halfWidth) {
+    Mesh belt{.positions = {{-halfWidth, 0, 0}, {-halfWidth, 0, 1}, {halfWidth, 0, 1}, {halfWidth, 0, 0}},
+              .uvs = {{-1, 0}, {-1, 1}, {1, 1}, {1, 0}},
+              .triangles = {0, 1, 2, 0, 2, 3}};
+    belt.RecalculateNormals();
+    belt.RecalculateBounds();
+    return std::make_shared<const Mesh>(std::move(belt));
+}
+
+const SharedMesh& Rails() {
+    static const SharedMesh mesh = [] {
+        Model rails;
+        for (const float side : {-1.0f, 1.0f}) {
+            AddBar(rails, {side * kRailX, -0.15f}, {kRailWidth, 0.74f}, {kRail});
+            AddBar(rails, {kBottleBeltX + side * kKerbOffset, -0.08f}, {kKerbWidth, 0.4f}, {Lighter(kPetBase, 0.6f)});
+            rails.At({side * kRailX, -0.1f, 2}).Box({kRailWidth + 0.1f, 0.74f, 0.9f}, 0.08f, {kAccent, 0.5f});
+        }
+        // A roller under both belts, showing in the gap between them and at either end.
+        const float left = kBottleBeltX - kKerbOffset - 0.25f;
+        const float right = kRailX + 0.45f;
+        rails.At({(left + right) / 2, -0.3f, 0.5f}, {0, 0, 90}).Drum(0.22f, right - left, 7, {kSteel, 0.7f});
+        return rails.Finish();
+    }();
+    return mesh;
+}
+
+SharedMesh Legs(float height) {
+    const auto fallAway = [height](Vec3 position, Vec3, Color color) {
+        return glm::mix(color, Lighter(kSea, 0.3f), glm::clamp(-position.y / height * 1.3f, 0.0f, 1.0f));
+    };
+    constexpr float kLeft = kBottleBeltX - 1.15f;
+    constexpr float kRight = kRailX + 0.75f;
+    Model legs;
+    legs.At({(kLeft + kRight) / 2, -0.85f, 0}).Box({kRight - kLeft, 0.5f, 0.5f}, 0.08f, {kSteel});
+    for (const float x : {kLeft, kRight}) {
+        legs.At({x, -0.65f, 0}).Box({0.8f, 1.2f, 0.8f}, 0.14f, {kRail});
+        legs.At({x, 0, 0}).Lathe({{0.27f, -0.06f}, {0.24f, 0.14f}, {0, 0.24f}}, 8, {kAccent, 0.7f, 0.3f});
+        legs.At({x, -1, 0}, {0, 0, x < 0 ? -7 : 7})
+            .Lathe({{0.8f, -height}, {0.45f, -height / 3}, {0.3f, 0}}, 6, {kRail})
+            .Repaint(fallAway);
+    }
+    return legs.Finish();
+}
+
+const SharedMesh& EndDrum() {
+    static const SharedMesh mesh = [] {
+        Model end;
+        end.At({0, -0.41f, 0}, {0, 0, 90}).Drum(0.4f, 2 * kRailX, 14, {kBelt});
+        end.At({kBottleBeltX, -0.21f, 0}, {0, 0, 90}).Drum(0.2f, 2 * kKerbOffset, 10, {Darker(kPetBase, 0.55f)});
+        for (const float side : {-1.0f, 1.0f}) {
+            end.At({side * kRailX, -0.2f, 0}, {0, 0, 90}).Drum(0.58f, kRailWidth + 0.14f, 14, {kAccent, 0.6f});
+        }
+        return end.Finish();
+    }();
+    return mesh;
+}
+
+}  // namespace marlowfen::models

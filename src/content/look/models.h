@@ -1,0 +1,88 @@
+#pragma once
+
+#include "content/look/model.h"
+#include "engine/random.h"
+
+// Every model stands on y 0 and faces the camera, unless it says otherwise. One without arguments is made only once.
+namespace marlowfen::models {
+
+// The ball and its company (ball_models.cpp)
+
+/// Centred, of diameter 1, for ball.glsl.
+const SharedMesh& Ball();
+/// Centred, of diameter 1. The stronger the pet, from 0 to 1, the redder it is.
+SharedMesh Pet(float strength);
+/// Of radius 1.
+const SharedMesh& Shadow();
+const SharedMesh& Glow();
+/// Hangs over a ball that stands on the origin.
+const SharedMesh& ArmRod();
+/// One finger of the claw, from its hinge; it curls around a ball on its -x side.
+const SharedMesh& ArmFinger();
+
+// The conveyor (conveyor_models.cpp)
+
+inline constexpr float kBottleBeltHalfWidth = 0.5f;
+inline constexpr float kRailLength = 4;
+
+/// One unit long.
+SharedMesh BeltSurface(float halfWidth);
+/// Rails, rollers and beams for both belts, `kRailLength` long.
+const SharedMesh& Rails();
+SharedMesh Legs(float height);
+/// Where both belts end.
+const SharedMesh& EndDrum();
+
+// What stands on it (course_models.cpp)
+
+inline constexpr float kGateHeight = 2.2f;
+inline constexpr float kIceHeight = 1.4f;
+inline constexpr float kTorchHeight = 0.62f;
+
+/// White, for the material to colour.
+const SharedMesh& GatePane();
+const SharedMesh& GateFittings();
+/// Ends at z 0.
+SharedMesh GateCarpet(float length);
+const SharedMesh& Torch();
+/// These two are centred.
+const SharedMesh& Cash();
+const SharedMesh& Bottle();
+/// Its far face is at z 0.
+SharedMesh Ice(float width, float depth);
+
+// The pet base (pet_base_models.cpp)
+
+inline constexpr float kPenWidth = 1.6f;
+inline constexpr Vec3 kMuzzle{0, 0.62f, 0.85f};
+inline constexpr Vec3 kPenSign{0, 1.75f, 0.55f};
+
+const SharedMesh& Cannon();
+const SharedMesh& Collector();
+const SharedMesh& Pen();
+const SharedMesh& PurpleWall();
+/// Three lanes that begin at z 0.
+SharedMesh FiringRange(float length);
+
+// The landscape (landscape_models.cpp)
+
+/// Seen from inside.
+SharedMesh Dome(float radius);
+/// Each about one unit in radius, and different every time.
+SharedMesh Floe(Random& random);
+SharedMesh Peak(Random& random);
+SharedMesh Cloud(Random& random);
+
+struct WallSize {
+    float width;
+    float depth;      ///< how far down it can be melted
+    float thickness;  ///< of the layer that melts
+    float height;     ///< from its top to the sea
+};
+
+/// These two surround a wall whose top front edge runs through the origin: the ice beside, below and behind it, and
+/// the snow on top.
+SharedMesh Glacier(const WallSize& wall);
+SharedMesh GlacierSnow(const WallSize& wall);
+
+}  // namespace marlowfen::models

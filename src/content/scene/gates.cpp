@@ -1,0 +1,62 @@
+#include "content/data/course_geometry.h"
+#include "content/decor/belt.h"
+#include "content/look/models.h"
+#include "content/scene/features.h"
+#include "content/scene/parts.h"
+#include "gameplay/course/heat_gate.h"
+#include "gameplay/course/heat_gate_area.h"
+#include "gameplay/course/scale_gate.h"
+
+namespace marlowfen {
+namespace {
+
+// Narrower than the pane by about the ball's radius each side, so the ball takes the gate that its middle is in.
+constexpr Vec3 kTriggerSize{1.5f, models::kGateHeight, 0.5f};
+
+struct GateParts {
+    SceneObject& root;
+    MeshRenderer& pane;
+    Text& sign;
+};
+
+GateParts AddGate(SceneObject& segment, Vec2 place, const SharedMaterial& material) {
+    SceneObject& root = segment.AddChild("Gate", OnBelt(place));
+    AddTrigger(root, kUp * kTriggerSize.y / 2.0f, kTriggerSize);
+    AddShadow(root, {geometry::kGateWidth * 0.62f, 0.55f});
+    Show(root, models::GateFittings());
+    return {root, Show(root.AddChild("Pane"), models::GatePane(), material),
+            AddText(root, {0, 1.15f, -0.2f}, {.size = 0.74f, .maxWidth = geometry::kGateWidth - 0.55f})};
+}
+
+void AddArea(SceneObject& segment, HeatGate& gate, const GateAreaData& data) {
+    // Not under the gate, which shakes and sinks.
+    SceneObject& root =
+        segment.AddChild("Gate area", gate.GetTransform().LocalPosition() + kUp * GroundShadow::kHeight);
+    Show(root, models::GateCarpet(data.length), materials::Carpet());
+    AddTrigger(root, {0, 0.5f, -data.length / 2}, {kTriggerSize.x, 1, data.length});
+    auto& area = root.Add<HeatGateArea>();
+    area.myGate = gate;
+    area.secondsForPoints = data.secondsPerStep;
+}
+
+}  // namespace
+
+void AddHeatGate(SceneObject& segment, const HeatGateData& data) {
+    const GateParts parts = AddGate(segment, data.place, materials::GoodGate());
+    auto& gate = parts.root.Add<HeatGate>();
+    gate.currentGateValue = data.value;
+    gate.valueText = parts.sign;
+    gate.gateInnerModel = parts.pane;
+    gate.greenMaterial = materials::GoodGate();
+    gate.redMaterial = materials::BadGate();
+    if (data.area) AddArea(segment, gate, *data.area);
+}
+
+void AddScaleGate(SceneObject& segment, const ScaleGateData& data) {
+    const GateParts parts = AddGate(segment, data.place, materials::ScaleGate());
+    auto& gate = parts.root.Add<ScaleGate>();
+    gate.scaleMulti = data.scale;
+    gate.valueText = parts.sign;
+}
+
+}  // namespace marlowfen

@@ -1,0 +1,71 @@
+#include "content/scene/landscape.h"
+
+#include "content/decor/motions.h"
+#include "content/look/models.h"
+#include "content/scene/parts.h"
+#include "engine/visuals/camera.h"
+
+namespace marlowfen {
+namespace {
+
+// The landscape goes on this far before and beyond the course, which is further than one can see.
+constexpr float kBehind = 80;
+constexpr float kBeyond = 600;
+
+/// How one kind of thing is strewn along the course. A pair is a lowest and a highest value.
+struct Strewing {
+    SharedMesh (*model)(Random&);
+    float spacing;
+    Vec2 aside;
+    Vec2 height;
+    Vec2 radius;
+};
+
+void Strew(SceneObject& parent, float courseLength, const Strewing& kind, Random& random) {
+    constexpr std::size_t kVariants = 5;
+    std::vector<SharedMesh> variants(kVariants);
+    for (SharedMesh& variant : variants) variant = kind.model(random);
+
+    const auto count = static_cast<std::size_t>((kBehind + courseLength + kBeyond) / kind.spacing);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float side = i % 2 == 0 ? -1 : 1;
+        const Vec3 position{side * random.Range(kind.aside.x, kind.aside.y), random.Range(kind.height.x, kind.height.y),
+                            (static_cast<float>(i) + random.Range(0, 1)) * kind.spacing - kBehind};
+        Show(parent.AddChild("Landmark", position), variants[i % kVariants], materials::Landscape())
+            .GetTransform()
+            .SetLocalScale(Vec3(random.Range(kind.radius.x, kind.radius.y)));
+    }
+}
+
+void BuildBackdrop(Scene& scene) {
+    scene.shaderGlobals["_SkyColor"] = palette::kSky;
+    scene.shaderGlobals["_HorizonColor"] = palette::kHorizon;
+    scene.shaderGlobals["_SeaColor"] = palette::kSea;
+
+    const Camera& camera = Camera::Main(scene);
+    SceneObject& backdrop = scene.AddObject("Backdrop");
+    Show(backdrop, models::Dome(camera.farPlane * 0.9f), materials::Backdrop());
+    backdrop.Add<Follow>().target = camera.GetTransform();
+}
+
+}  // namespace
+
+void BuildLandscape(SceneObject& course, float courseLength, float heightAboveSea) {
+    BuildBackdrop(course.GetScene());
+
+    // A seed of its own: it is the same place every time.
+    Random random(7);
+    const float sea = -heightAboveSea;
+    const auto floes = Strewing{models::Floe, 5, {8, 95}, {sea - 0.5f, sea}, {2.5f, 9}};
+    const auto farFloes = Strewing{models::Floe, 12, {95, 330}, {sea - 0.5f, sea}, {8, 20}};
+    const auto icebergs = Strewing{models::Peak, 48, {42, 80}, {sea, sea}, {14, 26}};
+    const auto mountains = Strewing{models::Peak, 26, {105, 330}, {sea, sea}, {55, 95}};
+    const auto lowClouds = Strewing{models::Cloud, 44, {17, 42}, {-26, -9}, {4, 7}};
+    const auto highClouds = Strewing{models::Cloud, 46, {28, 190}, {22, 62}, {13, 26}};
+    SceneObject& landscape = course.AddChild("Landscape");
+    for (const Strewing& kind : {floes, farFloes, icebergs, mountains, lowClouds, highClouds}) {
+        Strew(landscape, courseLength, kind, random);
+    }
+}
+
+}  // namespace marlowfen
