@@ -8,7 +8,6 @@
 namespace marlowfen {
 namespace {
 
-constexpr float kRange = 50;
 constexpr int kSearchMilliseconds = 50;
 constexpr float kUiGrowSeconds = 0.2f;
 

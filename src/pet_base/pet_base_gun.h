@@ -12,6 +12,9 @@ class PetBaseBallSpawner;
 /// A pet base's gun. The finger steers it sideways, and it picks the pen straight ahead as its target.
 class PetBaseGun : public Component {
 public:
+    /// A pen further than this from `rayPoint` is never found.
+    static constexpr float kRange = 50;
+
     /// The search looks from here along the world's z axis.
     Ref<Transform> rayPoint;
     Ref<ParticleSystem> fireParticle;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/data/course_geometry.h"
+#include "pet_base/pet_base_heat_bottle.h"
 
 namespace marlowfen {
 namespace {
@@ -62,9 +63,8 @@ std::vector<Stretch> LayOut(const LevelData& level, float courseSpeed) {
 
 /// A bottle must land on its belt ahead of the collector, even when the largest ball only clips it from behind.
 float BottleLead(float courseSpeed) {
-    constexpr float kLandingZ = 6;
-    constexpr float kJumpSeconds = 0.75f;
-    return kLandingZ + kJumpSeconds * courseSpeed + (kLargestBallScale + kPickupSize) / 2 - kCollectorDistance;
+    const float landing = PetBaseHeatBottle::kBeltStart.z + PetBaseHeatBottle::kJumpSeconds * courseSpeed;
+    return landing + (kLargestBallScale + kPickupSize) / 2 - kCollectorDistance;
 }
 
 std::optional<std::string> BottleFault(const Stretch& bottle, const std::vector<Stretch>& course, float courseSpeed) {

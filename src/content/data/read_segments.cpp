@@ -7,6 +7,7 @@
 #include "content/data/course_geometry.h"
 #include "content/data/read_tuning.h"
 #include "content/data/table_reader.h"
+#include "pet_base/pet_base_gun.h"
 
 namespace marlowfen {
 namespace {
@@ -17,7 +18,6 @@ constexpr float kLongestSegment = 200;
 constexpr Limits<float> kLength{0, kLongestSegment};
 constexpr Limits<float> kOffset{-kLongestSegment, kLongestSegment};
 constexpr int kMostPickups = 200;
-constexpr float kGunRange = 50;
 
 constexpr float kUsualAreaStepSeconds = 0.22f;
 constexpr float kUsualMeltRate = 1;
@@ -109,9 +109,9 @@ PetBaseData ReadPetBase(TableReader& table, const Room& room, float courseSpeed)
     if (base.pens.size() != kPenCount) table.FailAt("pens", fmt::format("a pet base needs {} pens", kPenCount));
 
     const float depth = PetBaseDepth(courseSpeed, base.transferMilliseconds);
-    if (depth > kGunRange) {
-        table.Fail(
-            fmt::format("so long a transfer puts the pens {:g} from the gun, which reaches {:g}", depth, kGunRange));
+    if (depth > PetBaseGun::kRange) {
+        table.Fail(fmt::format("so long a transfer puts the pens {:g} from the gun, which reaches {:g}", depth,
+                               PetBaseGun::kRange));
     }
     room.Check(table, {0, base.z}, 0, depth);
     return base;
