@@ -47,6 +47,25 @@ inline DestructibleBlock& BlockAt(const DestructibleTerrain& wall, int x, int y)
     return wall.GetTransform().Children().at(x * wall.resolutionY + y)->Object().Get<DestructibleBlock>();
 }
 
+/// Of every block in a scene with one wall in it.
+inline PolygonList WallOutlines(const Scene& scene) {
+    PolygonList all;
+    for (const DestructibleBlock* block : scene.All<DestructibleBlock>()) {
+        all.insert(all.end(), block->Polygons().begin(), block->Polygons().end());
+    }
+    return all;
+}
+
+/// Whether a scene's one wall still stands at a terrain-local point.
+inline bool WallStandsAt(const Scene& scene, Vec2 point) {
+    int winding = 0;
+    for (const Polygon& outline : WallOutlines(scene)) {
+        if (ClipperLib::PointInPolygon(VectorEx::ToVector2i(point), outline) == 0) continue;
+        winding += ClipperLib::Orientation(outline) ? 1 : -1;
+    }
+    return winding > 0;
+}
+
 /// What Clipper alone leaves of `outlines`.
 inline PolygonList Difference(const PolygonList& outlines, const PolygonList& cuts) {
     ClipperLib::Clipper clipper;

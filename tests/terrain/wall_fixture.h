@@ -15,23 +15,8 @@ inline double Area(const PolygonList& outlines) {
 /// For a scene with one wall in it.
 class WallFixture : public SceneFixture {
 protected:
-    PolygonList Outlines() const {
-        PolygonList all;
-        for (const DestructibleBlock* block : scene.All<DestructibleBlock>()) {
-            all.insert(all.end(), block->Polygons().begin(), block->Polygons().end());
-        }
-        return all;
-    }
-
-    /// Whether the wall still stands at a terrain-local point.
-    bool IsSolid(Vec2 point) const {
-        int winding = 0;
-        for (const Polygon& outline : Outlines()) {
-            if (ClipperLib::PointInPolygon(VectorEx::ToVector2i(point), outline) == 0) continue;
-            winding += ClipperLib::Orientation(outline) ? 1 : -1;
-        }
-        return winding > 0;
-    }
+    PolygonList Outlines() const { return WallOutlines(scene); }
+    bool IsSolid(Vec2 point) const { return WallStandsAt(scene, point); }
 };
 
 }  // namespace marlowfen
