@@ -1,9 +1,10 @@
-// The ball in every tier: twelve plates with seams, studs and bands, mixed by _Pattern.
+// The ball in every tier: twelve plates with seams, studs, stars and hoops, mixed by _Pattern.
 // aColor holds each vertex's direction on the unturned ball, so the pattern rolls with it.
 
 uniform vec4 _BaseColor;
 uniform vec4 _MarkColor;
-uniform vec4 _Pattern;  // warp, seam width, stud size, band width
+uniform vec4 _Pattern;  // the size of the seams, studs, stars and hoops
+uniform float _Warp;
 uniform vec4 _Finish;   // gloss, metal, glow of the base, glow of the marks
 uniform float _EMISSION;
 uniform vec4 _EmissionColor;
@@ -16,7 +17,7 @@ VARYING vec3 vToEye;
 
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vDirection = aColor.rgb + _Pattern.x * sin(aColor.gbr * 5.0 + aColor.brg * 3.0 + vec3(1.0, 2.0, 4.0));
+    vDirection = aColor.rgb + _Warp * sin(aColor.gbr * 5.0 + aColor.brg * 3.0 + vec3(1.0, 2.0, 4.0));
     vNormal = aNormal;
     vToEye = uEye - aPosition;
 }
@@ -33,8 +34,9 @@ vec2 Plates(vec3 direction) {
     return vec2(nearest, max(middle, max(mirrored.x, max(mirrored.y, mirrored.z))));
 }
 
-float Within(float value, float limit) {
-    return limit > 0.0 ? clamp((limit - value) / (fwidth(value) + 1e-4) + 0.5, 0.0, 1.0) : 0.0;
+// A limit of 0 means that there is no such mark.
+vec4 Within(vec4 value, vec4 limit) {
+    return sign(limit) * clamp((limit - value) / (fwidth(value) + 1e-4) + 0.5, 0.0, 1.0);
 }
 
 void main() {
@@ -44,9 +46,11 @@ void main() {
 
     vec2 plates = Plates(direction);
     float fromSeam = plates.x - plates.y;
-    float band = abs(fract(direction.y * 1.5 + direction.z * 0.4) - 0.5);
-    float mark = max(Within(fromSeam, _Pattern.y), max(Within(1.0 - plates.x, _Pattern.z), Within(band, _Pattern.w)));
-    float besideSeam = _Pattern.y > 0.0 ? 1.0 - smoothstep(_Pattern.y, _Pattern.y + 0.16, fromSeam) : 0.0;
+    float star = (0.553 * plates.x - fromSeam) / 0.894 - 0.66 * sqrt(max(1.0 - plates.x * plates.x, 0.0));
+    vec3 hoops = abs(mat3(0.667, 0.667, -0.333, -0.333, 0.667, 0.667, 0.667, -0.333, 0.667) * direction);
+    vec4 within = Within(vec4(fromSeam, 1.0 - plates.x, star, min(hoops.x, min(hoops.y, hoops.z))), _Pattern);
+    float mark = max(max(within.x, within.y), max(within.z, within.w));
+    float besideSeam = _Pattern.x > 0.0 ? 1.0 - smoothstep(_Pattern.x, _Pattern.x + 0.16, fromSeam) : 0.0;
 
     vec3 albedo = ToLinear(mix(_BaseColor.rgb, _MarkColor.rgb, max(mark, besideSeam * 0.3)));
     // Metal mirrors a bright sky, a dark line of horizon and the belt.

@@ -21,9 +21,9 @@ uniform vec4 _HorizonColor;
 uniform vec4 _SeaColor;
 
 const vec3 kToSun = vec3(-0.4364, 0.7638, -0.4755);
-const vec3 kSunlight = vec3(0.56, 0.51, 0.41);
-const vec3 kSkyLight = vec3(0.58, 0.63, 0.72);
-const vec3 kGroundLight = vec3(0.34, 0.43, 0.62);
+const vec3 kSunlight = vec3(0.6, 0.48, 0.28);
+const vec3 kSkyLight = vec3(0.56, 0.66, 0.82);
+const vec3 kGroundLight = vec3(0.34, 0.48, 0.74);
 
 // A gamma of two is near enough to sRGB, and far cheaper.
 vec3 ToLinear(vec3 color) { return color * color; }

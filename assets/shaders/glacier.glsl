@@ -18,12 +18,12 @@ void main() {
     vWorld = aPosition;
     vec3 normal = normalize(aNormal);
     vec3 toEye = normalize(uEye - aPosition);
-    vLight = ToDisplay(Shade(ToLinear(aColor.rgb), normal, toEye, 0.0) * 1.36);
-
-    // Faces that look sideways, up or down are freshly melted or frosted, and shine.
-    float frost = 0.62 * smoothstep(0.6, 1.0, 1.0 - abs(normal.z));
+    // The face has its plain colours. What turns away from it, as the sides of a channel do, is lighter or darker.
+    vLight = aColor.rgb * (1.0 + vec3(0.42, 0.3, 0.14) * (dot(normal, kToSun) + kToSun.z));
     float haze = Haze(gl_Position.w);
-    vOverlay = vec4(mix(vec3(0.93, 0.99, 1.0) * frost, Backdrop(-toEye), haze), (1.0 - frost) * (1.0 - haze));
+    // Only melting makes faces that are square to the front, and those shine.
+    float wet = abs(normal.z) < 1e-4 ? 0.45 : 0.0;
+    vOverlay = vec4(mix(vec3(0.8, 0.96, 1.0) * wet, Backdrop(-toEye), haze), (1.0 - wet) * (1.0 - haze));
 }
 
 #else
@@ -34,17 +34,17 @@ float Zigzag(float x) {
 
 void main() {
     float depth = -vWorld.y;
-    float level = depth * 0.5 + 0.62 - Zigzag(vWorld.x * 0.23 + depth * 0.11) * 0.7 - Zigzag(vWorld.x * 0.61 + depth * 0.37) * 0.25;
+    float level = depth * 0.5 + 2.0 - Zigzag(vWorld.x * 0.23 + depth * 0.11) * 0.7 - Zigzag(vWorld.x * 0.61 + depth * 0.37) * 0.25;
     float pixel = fwidth(level) + 1e-4;
     float within = fract(level);
-    float stratum = floor(level) - 1.0 + min(within / pixel, 1.0);
+    float stratum = floor(level) - 2.0 + min(within / pixel, 1.0);
 
-    float down = clamp(stratum * 4.0 / _Depth, 0.0, 2.0);
+    float down = min(2.0 * sqrt(max(stratum - 0.7, 0.0) * 2.0 / _Depth), 2.0);
     vec3 color = mix(mix(_BaseColor.rgb, _MarkColor.rgb, min(down, 1.0)), _DeepColor.rgb, max(down - 1.0, 0.0));
     // Each stratum has a bright lip and darkens towards the next; slanting glints cross them.
     float lip = clamp(min(within, 0.07 - within) / pixel, 0.0, 1.0);
     float glint = clamp((0.05 - Zigzag(vWorld.x * 0.19 + depth * 0.1 + stratum * 0.37)) * 60.0, 0.0, 1.0);
-    color += lip * 0.13 + glint * 0.045 + 0.04 - (level - stratum) * 0.08;
+    color += lip * 0.13 + glint * 0.045 + 0.04 - (level - stratum - 1.0) * 0.1;
     color = mix(vec3(0.97, 0.99, 1.0), color, clamp(stratum, 0.0, 1.0)) * vLight;
     color = color * vOverlay.a + vOverlay.rgb;
 

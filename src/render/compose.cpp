@@ -17,7 +17,7 @@ const Material kSpriteMaterial{.shader = kSpriteShader, .translucent = true};
 /// How far from its emitter a particle may show.
 constexpr float kParticleReach = 3;
 /// A thing whose radius is a smaller share of its distance is a speck, and is left out.
-constexpr float kSpeck = 0.004f;
+constexpr float kSpeck = 0.0055f;
 
 /// The part of the world that a camera sees.
 class Frustum {

@@ -21,13 +21,16 @@ struct Quad {
     Vec2 upperUv{1};
     Color color;
     Vec3 shape;  ///< kind, softness, glow
+    Color lowerTint{1};
+    Color upperTint{1};
 };
 
 void PourQuad(const Quad& quad, DrawList& list) {
     const auto first = static_cast<std::uint32_t>(list.vertices.size());
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         list.vertices.push_back({quad.center + quad.halfRight * corner.x + quad.halfUp * corner.y, quad.shape,
-                                 glm::mix(quad.lowerUv, quad.upperUv, corner * 0.5f + 0.5f), quad.color});
+                                 glm::mix(quad.lowerUv, quad.upperUv, corner * 0.5f + 0.5f),
+                                 quad.color * (corner.y < 0 ? quad.lowerTint : quad.upperTint)});
     }
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
 }
@@ -76,21 +79,22 @@ void Pour(const Text& text, const View& view, Font& font, DrawList& list) {
     const Vec3 right = facing * kRight * pose.scale.x * size;
     const Vec3 up = facing * kUp * pose.scale.y * size;
 
-    const auto pourLine = [&](float drop, Color color, float edge) {
+    const auto pourLine = [&](float drop, Color color, Color shading, float edge) {
         Vec2 pen(-width / 2, -0.5f - drop);
         for (const char character : text.text) {
             const Glyph& glyph = font.GlyphOf(character);
             const Vec2 middle = pen + (glyph.lower + glyph.upper) * 0.5f;
             const Vec2 half = (glyph.upper - glyph.lower) * 0.5f;
             PourQuad({pose.position + right * middle.x + up * middle.y, right * half.x, up * half.y, glyph.lowerUv,
-                      glyph.upperUv, color, Vec3(edge, 0, 0)},
+                      glyph.upperUv, color, Vec3(edge, 0, 0), glm::mix(shading, Color(1), glyph.lower.y),
+                      glm::mix(shading, Color(1), glyph.upper.y)},
                      list);
             pen.x += glyph.advance;
         }
     };
     // The whole outline goes under the whole line, and a little lower, which gives the letters weight.
-    pourLine(0.04f, WithAlpha(style.outline, style.outline.a * text.color.a), kOutlineEdge);
-    pourLine(0, text.color, kLetterEdge);
+    pourLine(0.04f, WithAlpha(style.outline, style.outline.a * text.color.a), Color(1), kOutlineEdge);
+    pourLine(0, text.color, style.shading, kLetterEdge);
 }
 
 void Pour(const ParticleSystem& system, const View& view, DrawList& list) {
@@ -110,11 +114,11 @@ void Pour(const ParticleSystem& system, const View& view, DrawList& list) {
 
         Vec2 along(1, 0);
         Vec2 stretch(1);
-        if (style.shape == ParticleShape::Streak) {
+        if (style.stretch > 0) {
             const Vec2 flight(glm::dot(particle.velocity, right), glm::dot(particle.velocity, up));
             const float speed = glm::length(flight);
             if (speed > 0) along = flight / speed;
-            stretch.x += speed * 0.6f;
+            stretch.x += speed * style.stretch;
         } else if (style.shape == ParticleShape::Flake) {
             const float turn = particle.phase + particle.age * particle.lifetime * 7;
             along = {glm::cos(turn), glm::sin(turn)};

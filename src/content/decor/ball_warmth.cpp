@@ -1,5 +1,6 @@
 #include "content/decor/ball_warmth.h"
 
+#include "content/look/effects.h"
 #include "content/look/palette.h"
 #include "engine/scene/scene.h"
 #include "gameplay/ball/ball_handler.h"
@@ -21,6 +22,8 @@ void BallWarmth::OnLateFrame() {
     trail.startColor = glm::mix(dust, WithAlpha(glm::mix(kHeatOrange, kHeatYellow, warmth * 0.6f), 0.75f), fire);
     trail.endColor = glm::mix(dust, WithAlpha(kHeatRed, 0.7f), fire);
     if (!ball.canShoot) trail.startColor.a = trail.endColor.a = 0;
+
+    ball.heatParticle->style.size = effects::Corona().style.size * warmth;
 
     glow->material->color = WithAlpha(Rgb(0xFF5A14), 0.85f * warmth * onBelt);
     streak->style.startColor = WithAlpha(Rgb(0xFF4A0A), 0.13f * warmth);

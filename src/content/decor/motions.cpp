@@ -51,14 +51,26 @@ void JetReach::OnFrame() {
     jet.lifetime = Vec2(std::max(target->Position().z - GetTransform().Position().z, 1.0f) / jet.velocity.z);
 }
 
+void Facade::OnStart() {
+    blocks->SetActive(false);
+}
+
+void Facade::OnLateFrame() {
+    if (GetTransform().Position().z > nearEnough) return;
+    blocks->SetActive(true);
+    Object().SetActive(false);
+}
+
 void HeightTag::OnLateFrame() {
     constexpr float kBelowLine = 0.75f;
     constexpr float kMostBelowBall = 6;
+    constexpr float kAppearsWithin = 2;
     const BallHandler& ball = *BallHandler::instance;
     const Vec3 ballAt = ball.GetTransform().Position();
     const Vec3 marker = GetTransform().Parent()->Position();
     GetTransform().SetPosition({x + ballAt.x * ball.finishCamera->followShare.x,
                                 std::max(marker.y - kBelowLine, ballAt.y - kMostBelowBall), marker.z});
+    GetTransform().SetLocalScale(Vec3(1 - glm::smoothstep(0.0f, kAppearsWithin, marker.z - ballAt.z)));
 }
 
 }  // namespace marlowfen

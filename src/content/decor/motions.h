@@ -63,8 +63,20 @@ private:
     void OnFrame() override;
 };
 
-/// On the tag of a height marker, its parent. It keeps beside the ball, and waits near the bottom of the screen while
-/// its marker is further down than that.
+/// On a single face that stands in for the thousands of blocks of the final wall until it has come close.
+class Facade : public Component {
+public:
+    Ref<SceneObject> blocks;
+    /// The world z at which the two swap.
+    float nearEnough = 0;
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override;
+};
+
+/// On the tag of a height marker, its parent. It appears as the ball arrives, keeps beside it, and waits near the
+/// bottom of the screen while its marker is further down than that.
 class HeightTag : public Component {
 public:
     /// From the middle of the finish camera's view.

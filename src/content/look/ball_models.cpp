@@ -7,7 +7,7 @@ using namespace palette;
 
 const SharedMesh& Ball() {
     static const SharedMesh mesh =
-        Model().Ball(0.5f, 44, {}).Repaint([](Vec3, Vec3 normal, Color) { return Color(normal, 1); }).Finish();
+        Model().Ball(0.5f, 36, {}).Repaint([](Vec3, Vec3 normal, Color) { return Color(normal, 1); }).Finish();
     return mesh;
 }
 

@@ -14,12 +14,6 @@ constexpr float kBottleBeltX = PetBaseHeatBottle::kBeltStart.x;
 constexpr float kKerbWidth = 0.16f;
 constexpr float kKerbOffset = kBottleBeltHalfWidth + kKerbWidth / 2;
 
-/// The same cross-section all along, so that one length meets the next without a joint.
-void AddBar(Model& model, Vec2 center, Vec2 size, const Paint& paint) {
-    constexpr float kBevel = 0.07f;
-    model.At({center, kRailLength / 2}).Box({size, kRailLength + 2 * kBevel}, kBevel, paint);
-}
-
 }  // namespace
 
 SharedMesh BeltSurface(float halfWidth) {
@@ -35,14 +29,17 @@ const SharedMesh& Rails() {
     static const SharedMesh mesh = [] {
         Model rails;
         for (const float side : {-1.0f, 1.0f}) {
-            AddBar(rails, {side * kRailX, -0.15f}, {kRailWidth, 0.74f}, {kRail});
-            AddBar(rails, {kBottleBeltX + side * kKerbOffset, -0.08f}, {kKerbWidth, 0.4f}, {Lighter(kPetBase, 0.6f)});
-            rails.At({side * kRailX, -0.1f, 2}).Box({kRailWidth + 0.1f, 0.74f, 0.9f}, 0.08f, {kAccent, 0.5f});
+            rails.At({side * kRailX, -0.15f, kRailLength / 2}).Bar({kRailWidth, 0.74f, kRailLength}, 0.08f, {kRail});
+            rails.At({side * kRailX, -0.12f, kRailLength / 2})
+                .Bar({kRailWidth + 0.08f, 0.78f, 0.9f}, 0.09f, {kAccent, 0.5f, 0.2f});
+            rails.At({kBottleBeltX + side * kKerbOffset, -0.08f, kRailLength / 2})
+                .Bar({kKerbWidth, 0.4f, kRailLength}, 0.05f, {Lighter(kPetBase, 0.65f)});
         }
-        // A roller under both belts, showing in the gap between them and at either end.
+        // A roller under both belts, which shows in the gap between them and at either end.
         const float left = kBottleBeltX - kKerbOffset - 0.25f;
         const float right = kRailX + 0.45f;
-        rails.At({(left + right) / 2, -0.3f, 0.5f}, {0, 0, 90}).Drum(0.22f, right - left, 7, {kSteel, 0.7f});
+        rails.At({0, -0.3f, 0.5f}, {0, 0, -90})
+            .Lathe({{0, left}, {0.22f, left + 0.06f}, {0.22f, right - 0.06f}, {0, right}}, 6, {kSteel, 0.7f});
         return rails.Finish();
     }();
     return mesh;
@@ -55,7 +52,7 @@ SharedMesh Legs(float height) {
     constexpr float kLeft = kBottleBeltX - 1.15f;
     constexpr float kRight = kRailX + 0.75f;
     Model legs;
-    legs.At({(kLeft + kRight) / 2, -0.85f, 0}).Box({kRight - kLeft, 0.5f, 0.5f}, 0.08f, {kSteel});
+    legs.At({(kLeft + kRight) / 2, -0.85f, 0}).Bar({kRight - kLeft, 0.5f, 0.5f}, 0.08f, {kSteel});
     for (const float x : {kLeft, kRight}) {
         legs.At({x, -0.65f, 0}).Box({0.8f, 1.2f, 0.8f}, 0.14f, {kRail});
         legs.At({x, 0, 0}).Lathe({{0.27f, -0.06f}, {0.24f, 0.14f}, {0, 0.24f}}, 8, {kAccent, 0.7f, 0.3f});

@@ -47,7 +47,7 @@ const SharedMesh& GatePane() {
         };
         addBand(0, kPostHeight * 0.6f);
         addBand(kPostHeight * 0.6f, kPostHeight);
-        gate.At({0, 0.05f, 0}).Box({2 * kPostX, 0.1f, 0.16f}, 0.04f, {.glow = 0.5f});
+        gate.At({0, 0.05f, 0}).Bar({2 * kPostX, 0.1f, 0.16f}, 0.04f, {.glow = 0.5f});
         for (const float side : {-1.0f, 1.0f}) {
             gate.At({side * kPostX, 0, 0})
                 .Lathe({{kPostRadius, 0}, {kPostRadius, kPostHeight}}, 8, {kWhite, 0.6f, 0.2f});
@@ -61,8 +61,8 @@ const SharedMesh& GateFittings() {
     static const SharedMesh mesh = [] {
         Model gate;
         for (const float side : {-1.0f, 1.0f}) {
-            gate.At({side * kPostX, 0.13f, 0}).Box({0.34f, 0.26f, 0.44f}, 0.07f, {kRail});
-            gate.At({side * kPostX, kPostHeight + 0.03f, 0}).Ball(0.17f, 10, {kRail, 0.7f});
+            gate.At({side * kPostX, 0.13f, 0}).Bar({0.34f, 0.26f, 0.44f}, 0.07f, {kRail});
+            gate.At({side * kPostX, kPostHeight + 0.03f, 0}).Ball(0.17f, 8, {kRail, 0.7f});
         }
         return gate.Finish();
     }();
@@ -114,7 +114,7 @@ const SharedMesh& Cash() {
         });
         cash.Face({{-0.32f, kTop, -0.15f}, {-0.32f, kTop, 0.15f}, {0.32f, kTop, 0.15f}, {0.32f, kTop, -0.15f}}, kUp,
                   {Lighter(kCash, 0.42f), 0, 0.35f});
-        cash.Box({0.2f, kSize.y + 0.04f, kSize.z + 0.04f}, 0.03f, {kWhite, 0.3f, 0.4f});
+        cash.Bar({0.2f, kSize.y + 0.04f, kSize.z + 0.04f}, 0.01f, {kWhite, 0.3f, 0.4f});
         return cash.Finish();
     }();
     return mesh;
@@ -148,13 +148,14 @@ SharedMesh Ice(float width, float depth) {
     ice.At(middle + kUp * 0.02f)
         .Face({-half[0] - half[1] - half[2], -half[0] - half[1] + half[2], half[0] - half[1] + half[2],
                half[0] - half[1] - half[2]},
-              kUp, {WithAlpha(kScale, 0.45f), 0, 1});
+              kUp, {WithAlpha(glm::mix(kIce, kScale, 0.7f), 0.8f), 0, 1});
     ice.At(middle);
     for (int axis = 0; axis < 3; ++axis) {
         const Vec3 across = flat[(axis + 1) % 3];
         const Vec3 along = flat[(axis + 2) % 3];
         for (const float side : {-1.0f, 1.0f}) {
-            AddIceFace(ice, half[axis] * side, across, along, WithAlpha(kIce, axis == 1 ? 0.42f : 0.34f));
+            AddIceFace(ice, half[axis] * side, across, along,
+                       WithAlpha(glm::mix(kIce, kScale, axis == 1 ? 0.15f : 0.4f), 0.45f));
             for (const float next : {-1.0f, 1.0f}) {
                 const Vec3 from = half[axis] * side + across * next;
                 const Vec3 to = flat[axis] * side + half[(axis + 1) % 3] * next;

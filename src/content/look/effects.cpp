@@ -31,6 +31,7 @@ Effect Corona() {
                       .growth = 0.35f,
                       .startColor = WithAlpha(kHeatOrange, 0.75f),
                       .endColor = WithAlpha(kHeatRed, 0.7f),
+                      .stretch = 0.25f,
                       .softness = 0.75f,
                       .glow = 0.45f}};
 }
@@ -60,35 +61,36 @@ Effect Droplets() {
                       .size = {0.07f, 0.13f},
                       .startColor = Lighter(kIce, 0.5f),
                       .endColor = kScale,
-                      .shape = ParticleShape::Streak,
+                      .stretch = 0.4f,
                       .attached = false}};
 }
 
 Effect Sparks() {
-    return {.rate = 55,
-            .style = {.lifetime = {0.35f, 0.7f},
-                      .area = {0.45f, 0.15f, 0.1f},
-                      .velocity = {0, 2.6f, -1},
-                      .scatter = {5, 2.4f, 0.5f},
+    return {.rate = 70,
+            .style = {.lifetime = {0.3f, 0.6f},
+                      .area = {0.45f, 0.1f, 0.1f},
+                      .velocity = {0, 3.2f, -1},
+                      .scatter = {6.5f, 2.6f, 0.5f},
                       .acceleration = {0, -9, 0},
-                      .size = {0.06f, 0.11f},
-                      .growth = 0.5f,
-                      .startColor = kHeatYellow,
+                      .size = {0.05f, 0.1f},
+                      .growth = 0.4f,
+                      .startColor = Rgb(0xFFD23F),
                       .endColor = kHeatRed,
-                      .shape = ParticleShape::Streak,
+                      .stretch = 0.45f,
                       .attached = false}};
 }
 
 Effect Trail(float courseSpeed) {
     return {.rate = 60,
-            .style = {.lifetime = {0.28f, 0.42f},
-                      .area = {0.22f, 0.1f, 0.1f},
-                      .velocity = {0, 0.2f, -courseSpeed * 0.8f},
-                      .scatter = {0.5f, 0.3f, 0.8f},
-                      .size = {0.45f, 0.7f},
-                      .growth = 0.15f,
-                      .softness = 0.55f,
-                      .glow = 0.55f,
+            .style = {.lifetime = {0.26f, 0.4f},
+                      .area = {0.3f, 0.1f, 0.1f},
+                      .velocity = {0, 0, -courseSpeed * 0.8f},
+                      .scatter = {-0.4f, 0, 1.2f},
+                      .size = {0.4f, 0.62f},
+                      .growth = 0.1f,
+                      .stretch = 0.45f,
+                      .softness = 0.6f,
+                      .glow = 0.5f,
                       .attached = false}};
 }
 
@@ -152,6 +154,7 @@ Effect Flame(float size) {
                       .growth = 0.12f,
                       .startColor = Rgb(0xFFD23F),
                       .endColor = Rgb(0xFF1E00),
+                      .stretch = 0.25f,
                       .softness = 0.3f,
                       .glow = 0.25f}};
 }
@@ -180,7 +183,7 @@ Effect Mist(float width) {
 }
 
 Effect Jet() {
-    return {.rate = 150,
+    return {.rate = 120,
             .style = {.area = {0.08f, 0.08f, 0.5f},
                       .velocity = {0, 0, 42},
                       .scatter = {0.45f, 0.45f, 1},
@@ -188,6 +191,7 @@ Effect Jet() {
                       .growth = 1.7f,
                       .startColor = kHeatYellow,
                       .endColor = kHeatRed,
+                      .stretch = 0.07f,
                       .softness = 0.45f,
                       .glow = 0.3f,
                       .attached = false}};

@@ -13,15 +13,21 @@ constexpr float kGlacierLength = 26;
 auto SnowAbove(float snowLine, float span) {
     return [=](Vec3 position, Vec3 normal, Color) {
         const float snow = glm::smoothstep(0.0f, 1.0f, (position.y - snowLine) / span + normal.y * 0.6f);
-        return glm::mix(Lighter(kGlacier, 0.42f), kWhite, snow);
+        return glm::mix(Lighter(kScale, 0.3f), kWhite, snow);
     };
 }
 
 void AddMountain(Model& model, Vec3 foot, Vec3 size, float turn) {
     model.At(foot, {0, turn, 0}, size)
         .Lathe({{1, -0.1f}, {0.62f, 0.38f}, {0.3f, 0.7f}, {0, 1}}, 6, {kWhite, 0})
-        .Roughen(size * Vec3(0.13f, 0.07f, 0.13f))
+        .Roughen(size * Vec3(0.09f, 0.07f, 0.09f))
         .Repaint(SnowAbove(foot.y + size.y * 0.3f, size.y * 0.45f));
+}
+
+void AddCliff(Model& model, Vec3 topRight, float bottom, Color shade) {
+    const Vec3 topLeft = topRight * Vec3(-1, 1, 1);
+    const Vec3 down = kUp * (bottom - topRight.y);
+    model.Face({topLeft + down, topLeft, topRight, topRight + down}, -kForward, {shade});
 }
 
 /// The columns of ice to either side of the wall: calls `add` with the top, radius and turn of each.
@@ -47,7 +53,7 @@ SharedMesh Dome(float radius) {
         profile.push_back(Vec2(glm::cos(glm::radians(degrees)), glm::sin(glm::radians(degrees))) * radius);
     }
     profile.emplace_back(0, -radius);
-    return Model().Lathe(profile, 24, {}).Finish();
+    return Model().Lathe(profile, 16, {}).Finish();
 }
 
 SharedMesh Floe(Random& random) {
@@ -69,10 +75,10 @@ SharedMesh Peak(Random& random) {
 
 SharedMesh Cloud(Random& random) {
     Model cloud;
-    for (const float x : {-0.62f, -0.2f, 0.22f, 0.64f}) {
-        const float radius = (0.52f - glm::abs(x) * 0.36f) * random.Range(0.85f, 1.15f);
+    for (const float x : {-0.52f, 0.0f, 0.55f}) {
+        const float radius = (0.52f - glm::abs(x) * 0.3f) * random.Range(0.85f, 1.15f);
         cloud.At({x, 0, random.Range(-0.12f, 0.12f)}, Vec3(0), Vec3(radius))
-            .Lathe({{0, -0.2f}, {0.85f, -0.12f}, {1, 0.25f}, {0.82f, 0.68f}, {0.45f, 0.95f}, {0, 1.04f}}, 10,
+            .Lathe({{0, -0.16f}, {0.95f, -0.08f}, {0.95f, 0.42f}, {0.56f, 0.88f}, {0, 1.02f}}, 9,
                    {.gloss = 0, .glow = 1})
             .Repaint([](Vec3 position, Vec3, Color) {
                 return glm::mix(Rgb(0xC4DDF8), kWhite, glm::smoothstep(-0.08f, 0.3f, position.y));
@@ -85,17 +91,22 @@ SharedMesh Glacier(const WallSize& wall) {
     // Wider than the wall, so that its edges are buried in the buttresses.
     const float x = wall.width / 2 + 1;
     Model ice;
-    const auto addCliff = [&](float top, float z, Color shade) {
-        ice.Face({{-x, -wall.height, z}, {-x, top, z}, {x, top, z}, {x, -wall.height, z}}, -kForward, {shade});
-    };
-    addCliff(-wall.depth, 0, kWhite);
-    addCliff(0, wall.thickness, Rgb(0x5873B8));
+    AddCliff(ice, {x, -wall.depth, 0}, -wall.height, kWhite);
+    AddCliff(ice, {x, 0, wall.thickness}, -wall.height, Rgb(0x4C6CB4));
     ForEachButtress(wall, [&](Vec3 top, float radius, float turn) {
         std::vector<Vec2> profile;
-        for (int ring = 8; ring >= 0; --ring) profile.emplace_back(radius, -wall.height * static_cast<float>(ring) / 8);
-        ice.At(top, {0, turn, 0}).Lathe(profile, 6, {kWhite}).Roughen({0.22f, 0, 0.22f});
+        for (const float down : {1.0f, 0.62f, 0.35f, 0.14f, 0.0f})
+            profile.emplace_back(radius * (1 + down * 0.2f), -wall.height * down);
+        ice.At(top, {0, turn, 0}).Lathe(profile, 6, {kWhite}).Roughen({0.3f, 0, 0.3f});
     });
     return ice.Finish();
+}
+
+SharedMesh GlacierFace(const WallSize& wall) {
+    Model face;
+    const float x = wall.width / 2;
+    AddCliff(face, {x, 0, 0}, -wall.depth, kWhite);
+    return face.Face({{-x, 0, 0}, {-x, 0, wall.thickness}, {x, 0, wall.thickness}, {x, 0, 0}}, kUp, {}).Finish();
 }
 
 SharedMesh GlacierSnow(const WallSize& wall) {

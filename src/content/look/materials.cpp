@@ -28,7 +28,8 @@ struct Skin {
     float warp = 0;
     float seams = 0;
     float studs = 0;
-    float bands = 0;
+    float stars = 0;
+    float hoops = 0;
     float gloss = 0;
     float metal = 0;
     float baseGlow = 0;
@@ -47,16 +48,11 @@ Skin SkinOf(BallLook look) {
                     .gloss = 0.9f,
                     .metal = 0.8f};
         case BallLook::Copper:
-            return {.base = Rgb(0xE8834A),
-                    .mark = Rgb(0x74301C),
-                    .warp = 0.05f,
-                    .bands = 0.09f,
-                    .gloss = 0.9f,
-                    .metal = 0.8f};
+            return {.base = Rgb(0xE8834A), .mark = Rgb(0x74301C), .hoops = 0.075f, .gloss = 0.9f, .metal = 0.8f};
         case BallLook::Gold:
             return {.base = Rgb(0xFFD43B),
                     .mark = Rgb(0xE8860C),
-                    .studs = 0.035f,
+                    .stars = 0.068f,
                     .gloss = 1,
                     .metal = 0.8f,
                     .baseGlow = 0.25f};
@@ -134,7 +130,8 @@ SharedMaterial Ball(BallLook look) {
     return Share({.shader = "ball",
                   .values = {{"_BaseColor", skin.base},
                              {"_MarkColor", skin.mark},
-                             {"_Pattern", Vec4(skin.warp, skin.seams, skin.studs, skin.bands)},
+                             {"_Pattern", Vec4(skin.seams, skin.studs, skin.stars, skin.hoops)},
+                             {"_Warp", skin.warp},
                              {"_Finish", Vec4(skin.gloss, skin.metal, skin.baseGlow, skin.markGlow)}}});
 }
 

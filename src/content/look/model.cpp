@@ -49,6 +49,22 @@ Model& Model::Box(Vec3 size, float bevel, const Paint& paint) {
     return *this;
 }
 
+Model& Model::Bar(Vec3 size, float bevel, const Paint& paint) {
+    const Vec3 half = size * 0.5f;
+    const std::vector<Vec3> nearEnd{{-half.x, -half.y, -half.z},       {-half.x, half.y - bevel, -half.z},
+                                    {bevel - half.x, half.y, -half.z}, {half.x - bevel, half.y, -half.z},
+                                    {half.x, half.y - bevel, -half.z}, {half.x, -half.y, -half.z}};
+    Face(nearEnd, -kForward, paint);
+    for (std::size_t i = 0; i < nearEnd.size(); ++i) {
+        const Vec3 normal = i < 2 ? -kRight : i < 4 ? kUp : kRight;
+        const int vertex = static_cast<int>(_mesh.positions.size());
+        AddVertex(nearEnd[i], normal, paint);
+        AddVertex(nearEnd[i] + kForward * size.z, normal, paint);
+        if (i > 0) AddQuad(vertex - 2, vertex - 1, vertex + 1, vertex);
+    }
+    return *this;
+}
+
 Model& Model::Lathe(const std::vector<Vec2>& profile, int sides, const Paint& paint) {
     const int first = BeginShape();
     const int rings = static_cast<int>(profile.size());
@@ -100,8 +116,8 @@ Model& Model::Face(const std::vector<Vec3>& corners, Vec3 facing, const Paint& p
 }
 
 Model& Model::Spot(float radius, Color color) {
-    constexpr int kSides = 12;
-    const std::vector<std::pair<float, float>> opacityByRadius{{1, 0}, {0.72f, 0.3f}, {0.42f, 0.82f}, {0, 1}};
+    constexpr int kSides = 10;
+    const std::vector<std::pair<float, float>> opacityByRadius{{1, 0}, {0.55f, 0.62f}, {0, 1}};
     std::vector<Vec2> profile;
     profile.reserve(opacityByRadius.size());
     for (const auto& [share, opacity] : opacityByRadius) profile.emplace_back(share * radius, 0);

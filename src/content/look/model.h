@@ -24,6 +24,8 @@ public:
 
     /// Centred, with rounded edges.
     Model& Box(Vec3 size, float bevel, const Paint& paint);
+    /// A cheap box along z, for things seen from above and in front: it has no underside and no far end.
+    Model& Bar(Vec3 size, float bevel, const Paint& paint);
     /// Turns a profile of (radius, y), listed from the bottom up, about the y axis. A repeated point makes a crease.
     Model& Lathe(const std::vector<Vec2>& profile, int sides, const Paint& paint);
     /// Centred on the y axis, with rounded rims.

@@ -84,5 +84,7 @@ struct WallSize {
 /// the snow on top.
 SharedMesh Glacier(const WallSize& wall);
 SharedMesh GlacierSnow(const WallSize& wall);
+/// That wall itself, unmelted.
+SharedMesh GlacierFace(const WallSize& wall);
 
 }  // namespace marlowfen::models

@@ -74,9 +74,9 @@ SceneObject& AddArm(SceneObject& root) {
     return arm;
 }
 
-// In pairs and from the ball outwards, so that few pets stay close to it.
+// A wedge, filled from the ball outwards. The holes overlap, so each pair of pets widens the channel.
 void AddPetPlaces(BallHandler& ball) {
-    for (const Vec2 place : {Vec2(0.85f, 0.2f), Vec2(1.45f, 0.45f), Vec2(0.95f, 1), Vec2(1.55f, 1.25f)}) {
+    for (const Vec2 place : {Vec2(0.68f, 0.22f), Vec2(1.04f, 0.6f), Vec2(1.4f, 0.98f), Vec2(1.76f, 1.36f)}) {
         for (const float side : {-1.0f, 1.0f}) {
             SceneObject& spot = ball.Object().AddChild("Pet place", {side * place.x, place.y, -0.1f});
             ball.babyBallPlaces.emplace_back(spot.GetTransform());
@@ -102,7 +102,7 @@ BallHandler& BuildBall(SceneObject& root, const Tuning& tuning) {
     SceneObject& label = root.AddChild("Heat label");
     ball.heatUi = label.GetTransform();
     ball.ballHeatText =
-        AddText(label, {0, 1.7f, 0}, {.size = 0.42f, .maxWidth = 1.25f, .facesCamera = true, .onTop = true});
+        AddText(label, {0, 1.62f, 0}, {.size = 0.38f, .maxWidth = 1.2f, .facesCamera = true, .onTop = true});
     return ball;
 }
 

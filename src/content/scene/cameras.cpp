@@ -17,11 +17,11 @@ struct Shot {
 };
 
 // A cut, because the course is replaced in that frame and any way back from the wall leads through the conveyor.
-constexpr Shot kMenu{{2.35f, 2.05f, -5.6f}, {15.5f, -22.8f}, 52, 0};
+constexpr Shot kMenu{{2.0f, 1.35f, -5.6f}, {8.6f, -19.65f}, 52, 0};
 // It follows along z only while the arm carries the ball across to the wall.
 constexpr Shot kRun{{-0.1f, 5, -7}, {18.5f, 0}, 65, 0.7f, {0.25f, 0, 1}, 0.14f};
 // A long lens, which keeps the pens legible at the far end of their approach.
-constexpr Shot kPetBase{{0, 10.5f, -12.5f}, {25, 0}, 42, 0.6f};
+constexpr Shot kPetBase{{0, 9, -15}, {19.3f, 0}, 33, 0.7f};
 constexpr Shot kFinish{{0, 1.9f, -12.5f}, {8, 0}, 60, 0.8f, {0.6f, 1, 1}, 0.1f};
 
 VirtualCamera& AddShot(Scene& scene, const Shot& shot, Transform& ball) {
@@ -51,7 +51,7 @@ void AddWarmthCamera(Scene& scene, Transform& ball) {
 
 void BuildCameras(Scene& scene, BallHandler& ball) {
     SceneObject& main = scene.AddObject("Main camera");
-    main.Add<Camera>().hazeRange = {45, 115};
+    main.Add<Camera>().hazeRange = {40, 105};
     main.Add<CameraRig>();
 
     ball.mainMenuCamera = AddShot(scene, kMenu, ball.GetTransform());

@@ -15,14 +15,14 @@ using namespace palette;
 
 /// From the brink to the wall: room for the finish camera to go down between the two.
 constexpr float kGap = 15;
-constexpr float kWidth = 11;
-constexpr float kThickness = 1.3f;
+constexpr float kWidth = 12;
+constexpr float kThickness = 1.1f;
 // Larger blocks, or no thinning at all, leave gaps in the face; more thinning gnaws at the channel.
 constexpr float kBlockSize = 0.5f;
 constexpr float kThinningPercent = 1;
 
 /// Sprites are drawn in canvas units; this is their scale on the wall.
-constexpr float kTagScale = 0.007f;
+constexpr float kTagScale = 0.008f;
 
 DestructibleTerrain& AddTerrain(SceneObject& cliff, const WallTuning& tuning) {
     const int rows = static_cast<int>(std::ceil(tuning.depth / kBlockSize));
@@ -36,6 +36,11 @@ DestructibleTerrain& AddTerrain(SceneObject& cliff, const WallTuning& tuning) {
     terrain.resolutionY = rows;
     terrain.depth = kThickness;
 
+    auto& facade = cliff.AddChild("Facade").Add<Facade>();
+    Show(facade.Object(), models::GlacierFace(size), terrain.material);
+    facade.blocks = terrain.Object();
+    facade.nearEnough = kGap + 4;
+
     // A material of its own, to be drawn after the blocks, which hide most of it.
     const auto behind = std::make_shared<Material>(*terrain.material);
     ++behind->order;
@@ -47,15 +52,15 @@ DestructibleTerrain& AddTerrain(SceneObject& cliff, const WallTuning& tuning) {
 /// A dashed line across the wall with a tag at one side. Returns the tag.
 SceneObject& AddMarker(SceneObject& marker, float side, Color line, Color tagColor) {
     constexpr Vec2 kTagSize{300, 104};
-    AddImage(marker, kForward * 0.05f, sprites::DashedLine(kWidth / kTagScale, line), kTagScale);
+    AddImage(marker, kForward * 0.1f, sprites::DashedLine(kWidth / kTagScale, line), kTagScale);
     SceneObject& tag = marker.AddChild("Tag");
-    tag.Add<HeightTag>().x = side * 2.55f;
+    tag.Add<HeightTag>().x = side * 2.45f;
     AddImage(tag, Vec3(0), sprites::Slab(kTagSize, tagColor), kTagScale);
     return tag;
 }
 
 Text& AddHeightText(SceneObject& tag) {
-    return AddText(tag, {0, 0.03f, -0.05f}, {.size = 0.33f, .maxWidth = 1.8f}, "0.00ft");
+    return AddText(tag, {0, 0.03f, -0.05f}, {.size = 0.4f, .maxWidth = 2.05f}, "0.00ft");
 }
 
 }  // namespace
@@ -75,7 +80,7 @@ void AddFinalWall(SceneObject& segment, float brink, const WallTuning& tuning) {
     finish.terrainToDestroy = AddTerrain(cliff, tuning);
     finish.ballStartingPoint = cliff.AddChild("Landing", kForward * 0.2f).GetTransform();
 
-    SceneObject& current = cliff.AddChild("Current height", kForward * -0.15f);
+    SceneObject& current = cliff.AddChild("Current height", kForward * -0.25f);
     finish.currentHeightPoint = current.GetTransform();
     finish.normalHeightText = AddHeightText(AddMarker(current, -1, kWhite, kScale));
 

@@ -73,8 +73,9 @@ void AddPen(SceneObject& row, float x, PetBaseHandler& base, const PenData& data
     pen.filler->fillAmount = 0;
 
     // What the pet is worth.
-    AddImage(sign, {-0.5f, 1.03f, 0}, sprites::Flame(), kSignScale * 0.42f);
-    AddText(sign, {0.22f, 1, 0}, {.size = 0.38f, .maxWidth = 0.9f}, std::to_string(data.petHeat)).color = kHeatYellow;
+    AddImage(sign, {0, 1, 0.06f}, sprites::Pill({150, 58}, kInk), kSignScale);
+    AddImage(sign, {-0.48f, 1, 0}, sprites::Flame(), kSignScale * 0.38f);
+    AddText(sign, {0.2f, 1, 0}, {.size = 0.34f, .maxWidth = 0.86f}, std::to_string(data.petHeat)).color = kHeatYellow;
 }
 
 }  // namespace

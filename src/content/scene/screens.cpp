@@ -38,11 +38,10 @@ Button& AddLargeButton(SceneObject& parent, std::string label) {
 
 /// Under the start button, and hidden with it.
 void AddTitleAndHint(SceneObject& startButton) {
-    SceneObject& title = AddWidget(startButton, "Title", -kThumb + kTopEdge * 0.5f, {0, 130}).Object();
-    SceneObject& flame = AddImage(title, {0, 112, 0}, sprites::Flame(), 1.5f).Object();
+    SceneObject& title = AddWidget(startButton, "Title", -kThumb + kTopEdge * 0.5f, {0, 125}).Object();
+    SceneObject& flame = AddImage(title, {0, 104, 0}, sprites::Flame(), 1.3f).Object();
     flame.Add<Sway>().turn = kForward * 4.0f;
-    AddText(title, {0, -9, 0}, {.size = 112, .maxWidth = 960}, "MARLOWFEN").color = kHeatRed;
-    AddText(title, Vec3(0), {.size = 112, .maxWidth = 960}, "MARLOWFEN").color = Rgb(0xFFC531);
+    AddText(title, Vec3(0), {.size = 112, .maxWidth = 960, .shading = Rgb(0xFF8C40)}, "MARLOWFEN").color = kHeatYellow;
     AddText(title, {0, -116, 0}, {.size = 38}, "Get hot. Melt deep.");
 
     SceneObject& hint = startButton.AddChild("Hint", {0, -156, 0});
@@ -99,7 +98,7 @@ void AddWinScreen(SceneObject& canvas, UiManager& ui) {
     ui.winScreenCanvas = screen;
     AddImage(screen, Vec3(0), sprites::Dimmer());
 
-    SceneObject& card = AddWidget(screen, "Card", Vec2(0), {0, 480}).Object();
+    SceneObject& card = AddWidget(screen, "Card", Vec2(0), {0, 505}).Object();
     card.Add<PopIn>();
     AddImage(card, Vec3(0), sprites::Slab({800, 400}, Lighter(kIce, 0.55f)));
     AddImage(card, {0, 196, 0}, sprites::Slab({640, 150}, Rgb(0xFF7A1F)));

@@ -13,6 +13,8 @@ struct TextStyle {
     /// A text that would be wider is made smaller; 0 for no limit.
     float maxWidth = 0;
     Color outline{0, 0, 0, 1};
+    /// Multiplies the colour more and more towards the feet of the letters.
+    Color shading{1};
     bool facesCamera = false;
     /// Nothing in the world hides it.
     bool onTop = false;
