@@ -1,10 +1,11 @@
 #include "platform/window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
 #include <string>
+
+#include "render/gl_object.h"
 
 namespace marlowfen {
 namespace {
@@ -99,6 +100,18 @@ void Window::Present() {
 std::vector<std::uint8_t> Window::ReadPixels() const {
     const glm::ivec2 size = Pixels();
     std::vector<std::uint8_t> pixels(std::size_t{4} * size.x * size.y);
+
+    // By way of a plain copy: read directly, some drivers give one sample of each pixel and so lose the antialiasing.
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const GlRenderbuffer storage;
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size.x, size.y);
+    const GlFramebuffer copy;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr int kEmPixels = 80;
 /// How far from a letter's edge its field reaches, in pixels; the outline must fit into that.
 constexpr int kSpread = 12;
+/// Extra room between letters, which an outline needs.
+constexpr float kTracking = 0.035f;
 constexpr float kFixedPointUnit = 64;
 
 }  // namespace
@@ -42,7 +44,7 @@ Glyph Font::Make(char character) {
     // A field made from the rendered bitmap comes many times faster than one made from the curves.
     if (FT_Load_Char(_face.get(), character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
     FT_GlyphSlot slot = _face->glyph;
-    const float advance = static_cast<float>(slot->advance.x) / kFixedPointUnit / _capitalHeight;
+    const float advance = static_cast<float>(slot->advance.x) / kFixedPointUnit / _capitalHeight + kTracking;
     if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {.advance = advance};
 
     const glm::ivec2 size(slot->bitmap.width, slot->bitmap.rows);

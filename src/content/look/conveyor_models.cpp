@@ -55,7 +55,7 @@ SharedMesh Legs(float height) {
     legs.At({(kLeft + kRight) / 2, -0.85f, 0}).Bar({kRight - kLeft, 0.5f, 0.5f}, 0.08f, {kSteel});
     for (const float x : {kLeft, kRight}) {
         legs.At({x, -0.65f, 0}).Box({0.8f, 1.2f, 0.8f}, 0.14f, {kRail});
-        legs.At({x, 0, 0}).Lathe({{0.27f, -0.06f}, {0.24f, 0.14f}, {0, 0.24f}}, 8, {kAccent, 0.7f, 0.3f});
+        legs.At({x, 0, 0}).Lathe({{0.28f, -0.06f}, {0.27f, 0.1f}, {0.16f, 0.24f}, {0, 0.28f}}, 8, {kAccent, 0.9f});
         legs.At({x, -1, 0}, {0, 0, x < 0 ? -7 : 7})
             .Lathe({{0.8f, -height}, {0.45f, -height / 3}, {0.3f, 0}}, 6, {kRail})
             .Repaint(fallAway);

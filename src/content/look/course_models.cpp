@@ -42,7 +42,7 @@ const SharedMesh& GatePane() {
                       {.glow = 1})
                 .Repaint([](Vec3 position, Vec3, Color color) {
                     const float height = position.y / kPostHeight;
-                    return WithAlpha(color, 0.82f - 0.72f * height * height);
+                    return WithAlpha(color, 0.92f - 0.7f * height * height);
                 });
         };
         addBand(0, kPostHeight * 0.6f);

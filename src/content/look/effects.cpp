@@ -8,32 +8,32 @@ using namespace palette;
 
 Effect Embers() {
     return {.style = {.lifetime = {0.5f, 0.9f},
-                      .area = Vec3(0.55f),
+                      .area = {0.6f, 0.45f, 0.3f},
                       .velocity = {0, 1.1f, 0},
-                      .scatter = {0.9f, 0.5f, 0.9f},
+                      .scatter = {0.9f, 0.5f, 0.4f},
                       .acceleration = {0, 0.8f, 0},
-                      .size = {0.05f, 0.1f},
+                      .size = {0.04f, 0.08f},
                       .growth = 0.4f,
                       .startColor = kHeatYellow,
                       .endColor = kHeatRed,
-                      .softness = 0.3f,
-                      .glow = 0.3f}};
+                      .stretch = 0.5f,
+                      .softness = 0.3f}};
 }
 
 // Born inside the ball, so that it shows only as tongues around the rim.
 Effect Corona() {
     return {.style = {.lifetime = {0.35f, 0.55f},
-                      .area = {0.42f, 0.3f, 0.15f},
+                      .area = {0.45f, 0.3f, 0.1f},
                       .velocity = {0, 0.7f, 0},
                       .scatter = {0.45f, 0.3f, 0},
                       .acceleration = {0, 1.6f, 0},
-                      .size = {0.7f, 0.95f},
-                      .growth = 0.35f,
-                      .startColor = WithAlpha(kHeatOrange, 0.75f),
-                      .endColor = WithAlpha(kHeatRed, 0.7f),
-                      .stretch = 0.25f,
-                      .softness = 0.75f,
-                      .glow = 0.45f}};
+                      .size = {0.6f, 0.85f},
+                      .growth = 0.15f,
+                      .startColor = Rgb(0xFFB81F, 0.9f),
+                      .endColor = Rgb(0xFF2400, 0.9f),
+                      .stretch = 0.3f,
+                      .softness = 0.5f,
+                      .glow = 0.1f}};
 }
 
 Effect Steam() {
@@ -130,14 +130,15 @@ Effect Stars() {
 }
 
 Effect Notes() {
-    return {.style = {.burst = 11,
-                      .lifetime = {0.55f, 0.85f},
+    return {.style = {.burst = 9,
+                      .lifetime = {0.4f, 0.6f},
                       .area = Vec3(0.3f),
-                      .velocity = {0, 4.6f, 0},
-                      .scatter = {4.2f, 2, 2},
+                      .velocity = {0, 5, 0},
+                      .scatter = {6.5f, 2.5f, 2},
                       .acceleration = {0, -7, 0},
                       .drag = 2,
-                      .size = {0.24f, 0.34f},
+                      .size = {0.3f, 0.4f},
+                      .growth = 0.5f,
                       .startColor = Lighter(kCash, 0.45f),
                       .endColor = kCash,
                       .shape = ParticleShape::Flake}};
@@ -145,18 +146,18 @@ Effect Notes() {
 
 Effect Flame(float size) {
     return {.rate = 34,
-            .style = {.lifetime = {0.3f, 0.42f},
-                      .area = Vec3(0.22f, 0.05f, 0.1f) * size,
+            .style = {.lifetime = {0.3f, 0.48f},
+                      .area = Vec3(0.3f, 0.05f, 0.1f) * size,
                       .velocity = {0, 2.2f * size, 0},
-                      .scatter = {-0.35f * size, 0, 0},
+                      .scatter = {-0.2f * size, 0, 0},
                       .acceleration = {0, 5 * size, 0},
-                      .size = Vec2(0.8f, 1.05f) * size,
+                      .size = Vec2(0.7f, 1) * size,
                       .growth = 0.12f,
-                      .startColor = Rgb(0xFFD23F),
-                      .endColor = Rgb(0xFF1E00),
-                      .stretch = 0.25f,
-                      .softness = 0.3f,
-                      .glow = 0.25f}};
+                      .startColor = Rgb(0xFFC42E),
+                      .endColor = Rgb(0xFF0A00),
+                      .stretch = 0.3f,
+                      .softness = 0.25f,
+                      .glow = 0.12f}};
 }
 
 Effect Halo(float size) {

@@ -13,15 +13,15 @@ constexpr float kGlacierLength = 26;
 auto SnowAbove(float snowLine, float span) {
     return [=](Vec3 position, Vec3 normal, Color) {
         const float snow = glm::smoothstep(0.0f, 1.0f, (position.y - snowLine) / span + normal.y * 0.6f);
-        return glm::mix(Lighter(kScale, 0.3f), kWhite, snow);
+        return glm::mix(Lighter(kScale, 0.2f), kWhite, snow);
     };
 }
 
 void AddMountain(Model& model, Vec3 foot, Vec3 size, float turn) {
     model.At(foot, {0, turn, 0}, size)
-        .Lathe({{1, -0.1f}, {0.62f, 0.38f}, {0.3f, 0.7f}, {0, 1}}, 6, {kWhite, 0})
+        .Lathe({{1, -0.1f}, {0.6f, 0.36f}, {0.3f, 0.7f}, {0, 1}}, 7, {kWhite, 0})
         .Roughen(size * Vec3(0.09f, 0.07f, 0.09f))
-        .Repaint(SnowAbove(foot.y + size.y * 0.3f, size.y * 0.45f));
+        .Repaint(SnowAbove(foot.y + size.y * 0.4f, size.y * 0.5f));
 }
 
 void AddCliff(Model& model, Vec3 topRight, float bottom, Color shade) {

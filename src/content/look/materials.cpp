@@ -39,7 +39,7 @@ struct Skin {
 Skin SkinOf(BallLook look) {
     switch (look) {
         case BallLook::Stone:
-            return {.base = Rgb(0xCBC2B6), .mark = Rgb(0x6E6660), .warp = 0.13f, .seams = 0.022f, .gloss = 0.12f};
+            return {.base = Rgb(0xDDCDB4), .mark = Rgb(0x6E6660), .warp = 0.13f, .seams = 0.022f, .gloss = 0.12f};
         case BallLook::Iron:
             return {.base = Rgb(0xA9B8D0),
                     .mark = Rgb(0x343B52),
@@ -66,7 +66,7 @@ Skin SkinOf(BallLook look) {
         case BallLook::WhiteHeat: break;
     }
     return {
-        .base = Rgb(0xFFFDF0), .mark = Rgb(0xFFC93D), .warp = 0.2f, .seams = 0.04f, .baseGlow = 0.9f, .markGlow = 1};
+        .base = Rgb(0xFFFFFF), .mark = Rgb(0xFFA31F), .warp = 0.2f, .seams = 0.04f, .baseGlow = 0.9f, .markGlow = 1};
 }
 
 }  // namespace

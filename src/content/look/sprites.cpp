@@ -108,9 +108,9 @@ Sprite Card(const Sprite& icon, Color color, CardLook look) {
     constexpr Vec2 kPriceSize{388, 108};
     Drawing drawing;
     DrawSlab(drawing, Vec2(0), kCardSize, look == CardLook::Maxed ? kAccent : color);
-    drawing.At(kCardIcon).Fill(Circle(72), WithAlpha(kWhite, 0.85f));
-    drawing.At(kCardIcon, 0, 1.05f).Add(*icon);
-    drawing.At(kCardPrice).Fill(RoundedRectangle(kPriceSize, 36), WithAlpha(kInk, 0.72f));
+    drawing.At(kCardIcon).Fill(Circle(74), WithAlpha(kWhite, 0.88f));
+    drawing.At(kCardIcon).Add(*icon);
+    drawing.At(kCardPrice).Fill(RoundedRectangle(kPriceSize, 36), Darker(color, 0.85f));
     if (look == CardLook::Maxed) {
         for (const float side : {-1.0f, 1.0f}) {
             drawing.At(kCardPrice + Vec2(side * 140, -2)).Fill(Star(34), kHeatYellow);

@@ -24,8 +24,9 @@ GateParts AddGate(SceneObject& segment, Vec2 place, const SharedMaterial& materi
     AddTrigger(root, kUp * kTriggerSize.y / 2.0f, kTriggerSize);
     AddShadow(root, {geometry::kGateWidth * 0.62f, 0.55f});
     Show(root, models::GateFittings());
+    // The sign is high enough to stay clear of the ball's label until the ball is through.
     return {root, Show(root.AddChild("Pane"), models::GatePane(), material),
-            AddText(root, {0, 1.15f, -0.2f}, {.size = 0.74f, .maxWidth = geometry::kGateWidth - 0.55f})};
+            AddText(root, {0, 1.72f, -0.2f}, {.size = 0.7f, .maxWidth = geometry::kGateWidth - 0.55f})};
 }
 
 void AddArea(SceneObject& segment, HeatGate& gate, const GateAreaData& data) {

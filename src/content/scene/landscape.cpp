@@ -59,7 +59,7 @@ void BuildLandscape(SceneObject& course, float courseLength, float heightAboveSe
     const auto floes = Strewing{models::Floe, 5, {8, 95}, {sea - 0.5f, sea}, {2.5f, 9}};
     const auto farFloes = Strewing{models::Floe, 12, {95, 330}, {sea - 0.5f, sea}, {8, 20}};
     const auto icebergs = Strewing{models::Peak, 48, {42, 80}, {sea, sea}, {14, 26}};
-    const auto mountains = Strewing{models::Peak, 26, {105, 330}, {sea, sea}, {55, 95}};
+    const auto mountains = Strewing{models::Peak, 24, {100, 330}, {sea, sea}, {52, 84}};
     const auto lowClouds = Strewing{models::Cloud, 44, {17, 42}, {-26, -9}, {4, 7}};
     const auto highClouds = Strewing{models::Cloud, 46, {28, 190}, {22, 62}, {13, 26}};
     SceneObject& landscape = course.AddChild("Landscape");

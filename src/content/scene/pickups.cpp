@@ -38,7 +38,7 @@ void BuildCash(SceneObject& root, bool frozen) {
     pickup.cashObject = cash;
     pickup.moneyParticle = AddEffect(root, kUp * 0.6f, effects::Notes());
     // Thrown forward, or the course would carry the burst off the screen before it had opened.
-    pickup.moneyParticle->style.velocity.z = 9;
+    pickup.moneyParticle->style.velocity.z = 12;
 }
 
 void BuildBottle(SceneObject& root, bool frozen) {

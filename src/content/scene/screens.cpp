@@ -58,7 +58,7 @@ UpgradeButton& AddCard(SceneObject& panel, UpgradeButton::UpgradeType type) {
     const Sprite icon = heat ? sprites::Flame() : sprites::Banknotes();
     const Color color = heat ? Rgb(0xFF7A1F) : kCash;
     constexpr Vec3 kPrice{sprites::kCardPrice, 0};
-    constexpr Vec3 kLevel{78, 22, 0};
+    constexpr Vec3 kLevel{82, 26, 0};
 
     SceneObject& root = AddWidget(panel, "Card", kBottomEdge * 0.9f, {heat ? -255 : 255, 160}).Object();
     auto& card = root.Add<UpgradeButton>();
@@ -70,16 +70,16 @@ UpgradeButton& AddCard(SceneObject& panel, UpgradeButton::UpgradeType type) {
     card.colorCashIcon = sprites::Card(icon, color, CardLook::OnSale);
     card.grayCashIcon = sprites::Card(icon, color, CardLook::TooDear);
     card.cashIcon = AddImage(*card.normalState, Vec3(0), card.grayCashIcon);
-    card.upgradeLevel = AddText(*card.normalState, kLevel, {.size = 42, .maxWidth = 240});
+    card.upgradeLevel = AddText(*card.normalState, kLevel, {.size = 38, .maxWidth = 240});
     card.nextUpgradePriceText = AddText(*card.normalState, kPrice + kRight * 50.0f, {.size = 56, .maxWidth = 230});
 
     card.maxState = root.AddChild("Maxed");
     AddImage(*card.maxState, Vec3(0), sprites::Card(icon, color, CardLook::Maxed));
-    AddImage(*card.maxState, kLevel, sprites::Crown(), 0.9f);
+    AddImage(*card.maxState, kLevel, sprites::Crown(), 0.8f);
     AddText(*card.maxState, kPrice, {.size = 56}, "MAX");
     card.maxState->SetActive(false);
 
-    AddText(root, {kLevel.x, 112, 0}, {.size = 52, .maxWidth = 250}, heat ? "HEAT" : "INCOME");
+    AddText(root, {kLevel.x, 106, 0}, {.size = 40}, heat ? "HEAT" : "INCOME");
     return card;
 }
 
