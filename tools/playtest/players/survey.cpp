@@ -1,0 +1,115 @@
+#include "players/survey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/colliders.h"
+#include "gameplay/ball/ball_handler.h"
+#include "gameplay/course/ball_heat_pickup.h"
+#include "gameplay/course/heat_gate.h"
+#include "gameplay/course/heat_gate_area.h"
+#include "gameplay/course/ice_cube.h"
+#include "gameplay/course/money_pickup.h"
+#include "gameplay/course/scale_gate.h"
+#include "gameplay/stats_manager.h"
+#include "pet_base/pet_base_gun.h"
+#include "pet_base/pet_base_handler.h"
+#include "pet_base/pet_base_heat_bottle.h"
+
+namespace marlowfen {
+namespace {
+
+constexpr float kCashWorth = 3;
+constexpr float kBottleWorth = 5;
+constexpr float kWorthOfDoubleSize = 20;
+/// For each unit of a carpet. It only keeps the ball on it: the growth itself is counted at the gate.
+constexpr float kCarpetWorth = 0.5f;
+
+float CashWorth() {
+    return AllUpgradesBought() ? 0 : kCashWorth;
+}
+
+/// At the place where the ball first touches `box`.
+Prospect ProspectOf(const BoxCollider& box, float worth) {
+    const float ballRadius = BallHandler::instance->GetTransform().LocalScale().x / 2;
+    const Vec3 center = box.GetTransform().Position() + box.center;
+    return {center.x, center.z - box.size.z / 2 - ballRadius, box.size.x / 2 + ballRadius, worth};
+}
+
+Prospect ProspectOf(const Component& feature, float worth) {
+    return ProspectOf(feature.Object().Get<BoxCollider>(), worth);
+}
+
+void AddGate(std::vector<Prospect>& prospects, const HeatGate& gate) {
+    Prospect prospect = ProspectOf(gate, static_cast<float>(gate.currentGateValue));
+    for (const HeatGateArea* area : gate.GetScene().All<HeatGateArea>()) {
+        if (area->myGate.Get() != &gate) continue;
+        Prospect carpet = ProspectOf(*area, kCarpetWorth);
+        const float seconds = (prospect.z - std::max(0.0f, carpet.z)) / StatsManager::instance->baseMovementSpeed;
+        prospect.worth += seconds / area->secondsForPoints * static_cast<float>(BallHandler::instance->BallDamage());
+        for (; prospect.worth > 0 && carpet.z < prospect.z; ++carpet.z) prospects.push_back(carpet);
+    }
+    prospects.push_back(prospect);
+}
+
+void AddIce(std::vector<Prospect>& prospects, const IceCube& ice) {
+    const auto [cash, bottles] = StillFrozenIn(ice);
+    const float prize = static_cast<float>(cash) * CashWorth() + static_cast<float>(bottles) * kBottleWorth;
+    if (ice.myTrigger->IsLive()) {
+        prospects.push_back(ProspectOf(*ice.myTrigger, prize - static_cast<float>(ice.iceCubeHealth)));
+    }
+}
+
+}  // namespace
+
+std::vector<Prospect> SurveyCourse(const Scene& scene) {
+    std::vector<Prospect> prospects;
+    for (const HeatGate* gate : scene.All<HeatGate>()) AddGate(prospects, *gate);
+    for (const IceCube* ice : scene.All<IceCube>()) AddIce(prospects, *ice);
+    for (const ScaleGate* gate : scene.All<ScaleGate>()) {
+        prospects.push_back(ProspectOf(*gate, (gate->scaleMulti - 1) * kWorthOfDoubleSize));
+    }
+    for (const BallHeatPickup* torch : scene.All<BallHeatPickup>()) {
+        prospects.push_back(ProspectOf(*torch, static_cast<float>(StatsManager::instance->HeatPerTorch())));
+    }
+    const float cashWorth = CashWorth();
+    for (const MoneyPickup* cash : scene.All<MoneyPickup>()) {
+        if (!cash->cantBePickedUp) prospects.push_back(ProspectOf(*cash, cashWorth));
+    }
+    for (const PetBaseHeatBottle* bottle : scene.All<PetBaseHeatBottle>()) {
+        const bool onCourse = bottle->GetTransform().Parent() != nullptr;
+        if (onCourse && !bottle->cantBePickedUp) prospects.push_back(ProspectOf(*bottle, kBottleWorth));
+    }
+    return prospects;
+}
+
+const PetBaseHandler* ActivePetBase(const Scene& scene) {
+    for (const PetBaseHandler* base : scene.All<PetBaseHandler>()) {
+        if (!base->myGun->GetTransform().Parent()) return base;
+    }
+    return nullptr;
+}
+
+const IceCube* MeltingIce(const Scene& scene) {
+    for (const IceCube* ice : scene.All<IceCube>()) {
+        if (ice->enableShrinking) return ice;
+    }
+    return nullptr;
+}
+
+FrozenItems StillFrozenIn(const IceCube& ice) {
+    FrozenItems frozen;
+    for (const Transform* child : ice.GetTransform().Children()) {
+        if (const auto* cash = child->Object().Find<MoneyPickup>()) frozen.cash += cash->cantBePickedUp;
+        if (const auto* bottle = child->Object().Find<PetBaseHeatBottle>()) frozen.bottles += bottle->cantBePickedUp;
+    }
+    return frozen;
+}
+
+bool AllUpgradesBought() {
+    const StatsManager& stats = *StatsManager::instance;
+    return StatsManager::CurrentHeatUpgradeLevel() == std::ssize(stats.heatUpgradePrices) &&
+           StatsManager::CurrentIncomeUpgradeLevel() == std::ssize(stats.incomeUpgradePrices);
+}
+
+}  // namespace marlowfen
