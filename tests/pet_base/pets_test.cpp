@@ -19,7 +19,7 @@ TEST_F(PetsTest, EightRideOnARingAndTheRestAreDestroyed) {
     ExpectBallBackOnTheCourse();
     Drag(1);
 
-    EXPECT_EQ(Ball().PetBalls().size(), 8);
+    ASSERT_EQ(Ball().PetBalls().size(), 8);
     EXPECT_EQ(Live<PetBall>().size(), previews + 8);
     for (const Ref<PetBall>& pet : Ball().PetBalls()) {
         EXPECT_EQ(ScaleOf(*pet), Vec3(1));
