@@ -20,13 +20,14 @@ namespace marlowfen {
 namespace {
 
 constexpr float kCashWorth = 3;
+constexpr float kSpareCashWorth = 0.2f;
 constexpr float kBottleWorth = 5;
 constexpr float kWorthOfDoubleSize = 20;
 /// For each unit of a carpet. It only keeps the ball on it: the growth itself is counted at the gate.
 constexpr float kCarpetWorth = 0.5f;
 
 float CashWorth() {
-    return AllUpgradesBought() ? 0 : kCashWorth;
+    return AllUpgradesBought() ? kSpareCashWorth : kCashWorth;
 }
 
 /// At the place where the ball first touches `box`.

@@ -12,7 +12,7 @@ namespace marlowfen {
 class IceCube;
 class PetBaseHandler;
 
-/// What the course holds, weighed in points of heat. Cash counts only while there is something left to buy.
+/// What the course holds, weighed in points of heat. Cash counts for little once all is bought.
 std::vector<Prospect> SurveyCourse(const Scene& scene);
 
 /// The base whose gun is in the player's hands, or null.
