@@ -62,9 +62,11 @@ bool IsRolling(const Scene& scene) {
     return Ball().canShoot && !ActivePetBase(scene);
 }
 
-/// Rolling, and neither hopping nor lost in steam.
+/// Rolling in plain view: not hopping, not lost in steam, and with no gate in the way of it or of the course.
 bool IsPosing(const Scene& scene) {
-    return IsRolling(scene) && !MeltingIce(scene) && Ball().ballModelParent->GetTransform().LocalPosition().y == 0;
+    constexpr float kNear = kCloseUp - 2;
+    return IsRolling(scene) && !MeltingIce(scene) && Ball().ballModelParent->GetTransform().LocalPosition().y == 0 &&
+           Ahead<HeatGate>(scene, -kNear, kNear).empty() && Ahead<ScaleGate>(scene, -kNear, kNear).empty();
 }
 
 /// Above 0, and higher for a hot, large ball with many pets.
@@ -85,11 +87,11 @@ int Maxed(const Scene& /*scene*/) {
 int Gates(const Scene& scene) {
     const std::vector<HeatGate*> row = Ahead<HeatGate>(scene, kCloseUp - 1, kCloseUp);
     const bool redAndGreen = row.size() == 2 && (row[0]->currentGateValue < 0) != (row[1]->currentGateValue < 0);
-    return redAndGreen && IsPosing(scene) && CountInSight<HeatGateArea>(scene) == 0 ? Scenery(scene) : 0;
+    return redAndGreen && IsPosing(scene) && LivePets() == 0 ? Scenery(scene) : 0;
 }
 
 int GateArea(const Scene& scene) {
-    for (const HeatGateArea* area : Ahead<HeatGateArea>(scene, kCloseUp - 3, kCloseUp - 2)) {
+    for (const HeatGateArea* area : Ahead<HeatGateArea>(scene, kCloseUp - 2, kCloseUp - 1)) {
         const bool onCarpet = std::abs(area->GetTransform().Position().x - Ball().GetTransform().Position().x) < 0.5f;
         if (onCarpet && IsPosing(scene)) return Scenery(scene);
     }
@@ -105,8 +107,9 @@ int Ice(const Scene& scene) {
 
 int Bottles(const Scene& scene) {
     const auto riding = std::ranges::count_if(scene.All<PetBaseHeatBottle>(), &PetBaseHeatBottle::IsMovingOnBelt);
-    const bool collectorInSight = !Ahead<PetBaseHandler>(scene, kCloseUp + 4, kCloseUp + 5).empty();
-    return collectorInSight ? static_cast<int>(riding) : 0;
+    const auto inSight = std::ranges::count_if(Ahead<PetBaseHeatBottle>(scene, 1, kSight / 2),
+                                               [](const auto* bottle) { return !bottle->cantBePickedUp; });
+    return IsPosing(scene) ? static_cast<int>(riding * inSight) : 0;
 }
 
 int PetBase(const Scene& scene) {
@@ -114,8 +117,8 @@ int PetBase(const Scene& scene) {
 }
 
 int Pets(const Scene& scene) {
-    const bool beforeGates = !Ahead<HeatGate>(scene, kCloseUp - 1, kCloseUp).empty();
-    return LivePets() > 0 && beforeGates && IsPosing(scene) ? kSubject * LivePets() + Scenery(scene) : 0;
+    const bool onOpenBelt = Ahead<PetBaseHandler>(scene, -kSight - kCloseUp, kSight).empty();
+    return LivePets() > 0 && onOpenBelt && IsPosing(scene) ? kSubject * LivePets() + Scenery(scene) : 0;
 }
 
 int Arm(const Scene& /*scene*/) {
@@ -126,9 +129,11 @@ int Wall(const Scene& /*scene*/) {
     return HeadlessGame::Finish().FinishInProgress() ? Company() : 0;
 }
 
+// A record falls when the ball is nearly spent, so look for the one that has most left, deep in the wall.
 int Record(const Scene& /*scene*/) {
     const LevelFinish& finish = HeadlessGame::Finish();
-    return finish.FinishInProgress() && !finish.currentHeightPoint->Object().ActiveInHierarchy() ? Company() : 0;
+    if (!finish.FinishInProgress() || finish.currentHeightPoint->Object().ActiveInHierarchy()) return 0;
+    return 1 + Ball().CurrentBallHeat() * static_cast<int>(-Ball().GetTransform().Position().y);
 }
 
 int Win(const Scene& /*scene*/) {
@@ -138,9 +143,11 @@ int Win(const Scene& /*scene*/) {
 Moment Tier(const std::vector<TierData>& tiers, std::size_t index) {
     const auto appeal = [tiers, index](const Scene& scene) {
         const auto next = std::ranges::upper_bound(tiers, Ball().CurrentBallHeat(), {}, &TierData::heat);
-        return next == tiers.begin() + index + 1 && IsPosing(scene) ? Scenery(scene) : 0;
+        if (next != tiers.begin() + index + 1 || !IsPosing(scene)) return 0;
+        // Pets crowd round the ball and hide it.
+        return Scenery(scene) + (LivePets() == 0 ? kSubject : 0);
     };
-    return {fmt::format("tier_{}", index + 1), appeal, 50};
+    return {fmt::format("tier_{}", index + 1), appeal};
 }
 
 }  // namespace
@@ -149,7 +156,7 @@ std::vector<Moment> Moments(const Tuning& tuning) {
     std::vector<Moment> moments{
         {"menu", Menu, 28},   {"gates", Gates},           {"gate_area", GateArea}, {"ice", Ice, 20},
         {"bottles", Bottles}, {"pet_base", PetBase, 240}, {"pets", Pets},          {"arm", Arm, 60},
-        {"wall", Wall, 150},  {"record", Record, 20},     {"win", Win, 30},        {"maxed", Maxed, 30},
+        {"wall", Wall, 240},  {"record", Record, 12},     {"win", Win, 30},        {"maxed", Maxed, 30},
     };
     for (std::size_t index = 0; index < tuning.tiers.size(); ++index) moments.push_back(Tier(tuning.tiers, index));
     return moments;

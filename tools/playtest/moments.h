@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ struct Moment {
     std::string name;
     /// 0 unless it is happening; else the higher, the better the picture.
     std::function<int(const Scene&)> appeal;
-    /// Which frame of it to take, counted from 1: effects need time to open, and cameras to arrive.
-    int frame = 1;
+    /// Which frame of it to take, counted from 1, where effects need time to open or a camera to arrive. Else any.
+    std::optional<int> frame;
 };
 
 std::vector<Moment> Moments(const Tuning& tuning);

@@ -25,7 +25,7 @@ struct Shot {
     bool IsBestYet(const Scene& scene) {
         const int now = moment.appeal(scene);
         framesLasted = now > 0 ? framesLasted + 1 : 0;
-        if (framesLasted != moment.frame || now <= appeal) return false;
+        if ((moment.frame && framesLasted != moment.frame) || now <= appeal) return false;
         appeal = now;
         return true;
     }

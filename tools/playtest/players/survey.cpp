@@ -23,8 +23,6 @@ constexpr float kCashWorth = 3;
 constexpr float kSpareCashWorth = 0.2f;
 constexpr float kBottleWorth = 5;
 constexpr float kWorthOfDoubleSize = 20;
-/// For each unit of a carpet. It only keeps the ball on it: the growth itself is counted at the gate.
-constexpr float kCarpetWorth = 0.5f;
 
 float CashWorth() {
     return AllUpgradesBought() ? kSpareCashWorth : kCashWorth;
@@ -41,16 +39,17 @@ Prospect ProspectOf(const Component& feature, float worth) {
     return ProspectOf(feature.Object().Get<BoxCollider>(), worth);
 }
 
-void AddGate(std::vector<Prospect>& prospects, const HeatGate& gate) {
-    Prospect prospect = ProspectOf(gate, static_cast<float>(gate.currentGateValue));
-    for (const HeatGateArea* area : gate.GetScene().All<HeatGateArea>()) {
-        if (area->myGate.Get() != &gate) continue;
-        Prospect carpet = ProspectOf(*area, kCarpetWorth);
-        const float seconds = (prospect.z - std::max(0.0f, carpet.z)) / StatsManager::instance->baseMovementSpeed;
-        prospect.worth += seconds / area->secondsForPoints * static_cast<float>(BallHandler::instance->BallDamage());
-        for (; prospect.worth > 0 && carpet.z < prospect.z; ++carpet.z) prospects.push_back(carpet);
-    }
-    prospects.push_back(prospect);
+Prospect ProspectOf(const HeatGate& gate) {
+    return ProspectOf(gate, static_cast<float>(gate.currentGateValue));
+}
+
+// The growth that is still to be had is spread along the carpet, so only a ball that rides it can count on it.
+void AddCarpet(std::vector<Prospect>& prospects, const HeatGateArea& area) {
+    const float unitsPerStep = area.secondsForPoints * StatsManager::instance->baseMovementSpeed;
+    Prospect unit = ProspectOf(area, static_cast<float>(BallHandler::instance->BallDamage()) / unitsPerStep);
+    const Prospect gate = ProspectOf(*area.myGate);
+    const bool turnsGreen = gate.worth + unit.worth * (gate.z - std::max(0.0f, unit.z)) > 0;
+    for (; turnsGreen && unit.z < gate.z; ++unit.z) prospects.push_back(unit);
 }
 
 void AddIce(std::vector<Prospect>& prospects, const IceCube& ice) {
@@ -65,7 +64,8 @@ void AddIce(std::vector<Prospect>& prospects, const IceCube& ice) {
 
 std::vector<Prospect> SurveyCourse(const Scene& scene) {
     std::vector<Prospect> prospects;
-    for (const HeatGate* gate : scene.All<HeatGate>()) AddGate(prospects, *gate);
+    for (const HeatGate* gate : scene.All<HeatGate>()) prospects.push_back(ProspectOf(*gate));
+    for (const HeatGateArea* area : scene.All<HeatGateArea>()) AddCarpet(prospects, *area);
     for (const IceCube* ice : scene.All<IceCube>()) AddIce(prospects, *ice);
     for (const ScaleGate* gate : scene.All<ScaleGate>()) {
         prospects.push_back(ProspectOf(*gate, (gate->scaleMulti - 1) * kWorthOfDoubleSize));
