@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/time/tweens.h"
+#include "engine/visuals/camera.h"
 #include "gameplay/ball/ball_handler.h"
 
 namespace marlowfen {
@@ -64,13 +65,14 @@ void Facade::OnLateFrame() {
 void HeightTag::OnLateFrame() {
     constexpr float kBelowLine = 0.75f;
     constexpr float kMostBelowBall = 6;
-    constexpr float kAppearsWithin = 2;
-    const BallHandler& ball = *BallHandler::instance;
-    const Vec3 ballAt = ball.GetTransform().Position();
+    // From nearer than this, the camera would cut the tag off.
+    constexpr Vec2 kAppearsFrom{10.8f, 12.2f};
+    const Vec3 ball = BallHandler::instance->GetTransform().Position();
+    const Vec3 camera = Camera::Main(GetScene()).GetTransform().Position();
     const Vec3 marker = GetTransform().Parent()->Position();
-    GetTransform().SetPosition({x + ballAt.x * ball.finishCamera->followShare.x,
-                                std::max(marker.y - kBelowLine, ballAt.y - kMostBelowBall), marker.z});
-    GetTransform().SetLocalScale(Vec3(1 - glm::smoothstep(0.0f, kAppearsWithin, marker.z - ballAt.z)));
+    const float shown = ball.z < marker.z ? 0 : glm::smoothstep(kAppearsFrom.x, kAppearsFrom.y, marker.z - camera.z);
+    GetTransform().SetPosition({camera.x + x, std::max(marker.y - kBelowLine, ball.y - kMostBelowBall), marker.z});
+    GetTransform().SetLocalScale(Vec3(shown));
 }
 
 }  // namespace marlowfen

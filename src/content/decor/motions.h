@@ -75,8 +75,8 @@ private:
     void OnLateFrame() override;
 };
 
-/// On the tag of a height marker, its parent. It appears as the ball arrives, keeps beside it, and waits near the
-/// bottom of the screen while its marker is further down than that.
+/// On the tag of a height marker, its parent. It appears once the ball is on the wall, keeps beside it, and waits near
+/// the bottom of the screen while its marker is further down than that.
 class HeightTag : public Component {
 public:
     /// From the middle of the finish camera's view.

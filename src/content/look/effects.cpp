@@ -194,8 +194,7 @@ Effect Jet() {
                       .endColor = kHeatRed,
                       .stretch = 0.07f,
                       .softness = 0.45f,
-                      .glow = 0.3f,
-                      .attached = false}};
+                      .glow = 0.3f}};
 }
 
 }  // namespace marlowfen::effects
