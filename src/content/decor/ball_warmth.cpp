@@ -17,10 +17,10 @@ void BallWarmth::OnLateFrame() {
     const float onBelt = std::max(1 - glm::abs(position.y), 0.0f);
 
     const Color dust = WithAlpha(Lighter(kSteel, 0.4f), 0.2f);
-    const float fire = std::min(warmth * 1.8f, 1.0f);
+    const float fire = 0.3f + 0.5f * warmth;
     ParticleStyle& trail = ball.trailParticle->style;
-    trail.startColor = glm::mix(dust, WithAlpha(glm::mix(kHeatOrange, kHeatYellow, warmth * 0.6f), 0.75f), fire);
-    trail.endColor = glm::mix(dust, WithAlpha(kHeatRed, 0.7f), fire);
+    trail.startColor = warmth > 0 ? WithAlpha(glm::mix(Rgb(0xFF7A0A), kHeatYellow, warmth * 0.6f), fire) : dust;
+    trail.endColor = warmth > 0 ? WithAlpha(Rgb(0xFF2400), fire) : dust;
     if (!ball.canShoot) trail.startColor.a = trail.endColor.a = 0;
 
     ball.heatParticle->style.size = effects::Corona().style.size * warmth;

@@ -19,9 +19,12 @@ struct Strewing {
     Vec2 aside;
     Vec2 height;
     Vec2 radius;
+    /// Chosen for the view from the main menu.
+    std::uint32_t seed;
 };
 
-void Strew(SceneObject& parent, float courseLength, const Strewing& kind, Random& random) {
+void Strew(SceneObject& parent, float courseLength, const Strewing& kind) {
+    Random random(kind.seed);
     constexpr std::size_t kVariants = 5;
     std::vector<SharedMesh> variants(kVariants);
     for (SharedMesh& variant : variants) variant = kind.model(random);
@@ -53,18 +56,16 @@ void BuildBackdrop(Scene& scene) {
 void BuildLandscape(SceneObject& course, float courseLength, float heightAboveSea) {
     BuildBackdrop(course.GetScene());
 
-    // A seed of its own: it is the same place every time.
-    Random random(7);
     const float sea = -heightAboveSea;
-    const auto floes = Strewing{models::Floe, 5, {8, 95}, {sea - 0.5f, sea}, {2.5f, 9}};
-    const auto farFloes = Strewing{models::Floe, 12, {95, 330}, {sea - 0.5f, sea}, {8, 20}};
-    const auto icebergs = Strewing{models::Peak, 48, {42, 80}, {sea, sea}, {14, 26}};
-    const auto mountains = Strewing{models::Peak, 24, {100, 330}, {sea, sea}, {52, 84}};
-    const auto lowClouds = Strewing{models::Cloud, 44, {17, 42}, {-26, -9}, {4, 7}};
-    const auto highClouds = Strewing{models::Cloud, 46, {28, 190}, {22, 62}, {13, 26}};
+    const auto floes = Strewing{models::Floe, 5, {8, 95}, {sea - 0.5f, sea}, {2.5f, 9}, 10};
+    const auto farFloes = Strewing{models::Floe, 12, {95, 330}, {sea - 0.5f, sea}, {8, 20}, 11};
+    const auto icebergs = Strewing{models::Peak, 48, {42, 80}, {sea, sea}, {14, 26}, 12};
+    const auto mountains = Strewing{models::Peak, 24, {100, 330}, {sea, sea}, {52, 84}, 13};
+    const auto lowClouds = Strewing{models::Cloud, 44, {17, 42}, {-26, -9}, {4, 7}, 14};
+    const auto highClouds = Strewing{models::Cloud, 46, {28, 190}, {22, 62}, {13, 26}, 15};
     SceneObject& landscape = course.AddChild("Landscape");
     for (const Strewing& kind : {floes, farFloes, icebergs, mountains, lowClouds, highClouds}) {
-        Strew(landscape, courseLength, kind, random);
+        Strew(landscape, courseLength, kind);
     }
 }
 
