@@ -8,7 +8,7 @@ uniform float _Depth;
 uniform vec4 _Warmth;  // where the ball is, and how hot from 0 to 1
 
 VARYING vec3 vWorld;
-VARYING vec3 vLight;
+
 VARYING vec4 vOverlay;
 
 #ifdef VERTEX
@@ -19,11 +19,11 @@ void main() {
     vec3 normal = normalize(aNormal);
     vec3 toEye = normalize(uEye - aPosition);
     // The face has its plain colours. What turns away from it, as the sides of a channel do, is lighter or darker.
-    vLight = aColor.rgb * (1.0 + vec3(0.42, 0.3, 0.14) * (dot(normal, kToSun) + kToSun.z));
+    float light = 1.0 + 0.12 * (dot(normal, kToSun) + kToSun.z);
     float haze = Haze(gl_Position.w);
     // Only melting makes faces that are square to the front, and those shine.
     float wet = abs(normal.z) < 1e-4 ? 0.45 : 0.0;
-    vOverlay = vec4(mix(vec3(0.8, 0.96, 1.0) * wet, Backdrop(-toEye), haze), (1.0 - wet) * (1.0 - haze));
+    vOverlay = vec4(mix(vec3(0.72, 0.98, 1.15) * wet, Backdrop(-toEye), haze), light * (1.0 - wet) * (1.0 - haze));
 }
 
 #else
@@ -45,7 +45,7 @@ void main() {
     float lip = clamp(min(within, 0.07 - within) / pixel, 0.0, 1.0);
     float glint = clamp((0.05 - Zigzag(vWorld.x * 0.19 + depth * 0.1 + stratum * 0.37)) * 60.0, 0.0, 1.0);
     color += lip * 0.13 + glint * 0.045 + 0.04 - (level - stratum - 1.0) * 0.1;
-    color = mix(vec3(0.97, 0.99, 1.0), color, clamp(stratum, 0.0, 1.0)) * vLight;
+    color = mix(vec3(0.97, 0.99, 1.0), color, clamp(stratum, 0.0, 1.0)) ;
     color = color * vOverlay.a + vOverlay.rgb;
 
     vec3 toBall = vWorld - _Warmth.xyz;

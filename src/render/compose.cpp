@@ -12,7 +12,8 @@ namespace marlowfen {
 namespace {
 
 const Material kImageMaterial{.shader = kImageShader, .translucent = true};
-const Material kSpriteMaterial{.shader = kSpriteShader, .translucent = true};
+const Material kTextMaterial{.shader = kTextShader, .translucent = true};
+const Material kParticleMaterial{.shader = kParticleShader, .translucent = true};
 
 /// How far from its emitter a particle may show.
 constexpr float kParticleReach = 3;
@@ -59,11 +60,11 @@ public:
         }
         for (const Text* text : scene.All<Text>()) {
             const float reach = text->style.size * static_cast<float>(text->text.size());
-            if (Shows(*text)) Add(*text, kSpriteMaterial, Vec3(0), Vec3(reach, 0, 0), text->style.onTop);
+            if (Shows(*text)) Add(*text, kTextMaterial, Vec3(0), Vec3(reach, 0, 0), text->style.onTop);
         }
         for (const ParticleSystem* system : scene.All<ParticleSystem>()) {
             if (Shows(*system) && !system->Particles().empty()) {
-                Add(*system, kSpriteMaterial, Vec3(0), Vec3(kParticleReach, 0, 0), false);
+                Add(*system, kParticleMaterial, Vec3(0), Vec3(kParticleReach, 0, 0), false);
             }
         }
     }

@@ -6,9 +6,10 @@
 
 namespace marlowfen {
 
-/// The shaders that images, and texts and particles, are drawn with.
+// The shaders of the things that have no material.
 inline constexpr const char* kImageShader = "lit";
-inline constexpr const char* kSpriteShader = "sprite";
+inline constexpr const char* kTextShader = "text";
+inline constexpr const char* kParticleShader = "particle";
 
 /// Refills `list` with what the scene shows, culled, sorted and batched: a pass for each camera with a target, one
 /// for the main camera, and one for the canvas. It needs no graphics card.

@@ -7,9 +7,7 @@
 namespace marlowfen {
 namespace {
 
-// The first number of a sprite's shape, as sprite.glsl reads it: a star, a disc, or a level of a glyph's field.
-constexpr float kStar = -1;
-constexpr float kDisc = 0;
+// Levels of a glyph's distance field.
 constexpr float kLetterEdge = 0.5f;
 constexpr float kOutlineEdge = 0.2f;
 
@@ -20,7 +18,7 @@ struct Quad {
     Vec2 lowerUv{-1};
     Vec2 upperUv{1};
     Color color;
-    Vec3 shape;  ///< kind, softness, glow
+    Vec3 shape;  ///< see text.glsl and particle.glsl
     Color lowerTint{1};
     Color upperTint{1};
 };
@@ -98,6 +96,8 @@ void Pour(const Text& text, const View& view, Font& font, DrawList& list) {
 }
 
 void Pour(const ParticleSystem& system, const View& view, DrawList& list) {
+    constexpr float kTumbleRate = 7;
+    constexpr float kRayWidth = 0.22f;
     const ParticleStyle& style = system.style;
     const Pose& emitter = system.GetTransform().WorldPose();
     const Vec3 origin = style.attached ? emitter.position : Vec3(0);
@@ -109,25 +109,30 @@ void Pour(const ParticleSystem& system, const View& view, DrawList& list) {
         const float radius = particle.size / 2 * glm::mix(1.0f, style.growth, particle.age) * scale;
         Quad quad{.center = origin + particle.position * scale,
                   .color = glm::mix(style.startColor, style.endColor, particle.age),
-                  .shape = {style.shape == ParticleShape::Star ? kStar : kDisc, style.softness, style.glow}};
+                  .shape = {style.softness, style.glow, 0}};
         quad.color.a *= Presence(particle.age);
 
-        Vec2 along(1, 0);
-        Vec2 stretch(1);
-        if (style.stretch > 0) {
-            const Vec2 flight(glm::dot(particle.velocity, right), glm::dot(particle.velocity, up));
-            const float speed = glm::length(flight);
-            if (speed > 0) along = flight / speed;
-            stretch.x += speed * style.stretch;
-        } else if (style.shape == ParticleShape::Flake) {
-            const float turn = particle.phase + particle.age * particle.lifetime * 7;
-            along = {glm::cos(turn), glm::sin(turn)};
-            stretch.y = 0.15f + 0.45f * glm::abs(glm::sin(turn * 1.7f));
-            quad.lowerUv = quad.upperUv = Vec2(0);
+        const auto pourAlong = [&](Vec2 along, float length, float width) {
+            quad.halfRight = (right * along.x + up * along.y) * radius * length;
+            quad.halfUp = (up * along.x - right * along.y) * radius * width;
+            PourQuad(quad, list);
+        };
+        const Vec2 flight(glm::dot(particle.velocity, right), glm::dot(particle.velocity, up));
+        const float speed = glm::length(flight);
+        const float turn = particle.phase + particle.age * particle.lifetime * kTumbleRate;
+        switch (style.shape) {
+            case ParticleShape::Disc:
+                pourAlong(speed > 0 ? flight / speed : Vec2(1, 0), 1 + speed * style.stretch, 1);
+                break;
+            case ParticleShape::Star:
+                pourAlong({1, 0}, 1, kRayWidth);
+                pourAlong({0, 1}, 1, kRayWidth);
+                break;
+            case ParticleShape::Flake:
+                quad.lowerUv = quad.upperUv = Vec2(0);
+                pourAlong({glm::cos(turn), glm::sin(turn)}, 1, 0.15f + 0.45f * glm::abs(glm::sin(turn * 1.7f)));
+                break;
         }
-        quad.halfRight = (right * along.x + up * along.y) * radius * stretch.x;
-        quad.halfUp = (up * along.x - right * along.y) * radius * stretch.y;
-        PourQuad(quad, list);
     }
 }
 

@@ -68,7 +68,8 @@ bool SetBuiltIn(const ShaderProgram::Uniform& uniform, const View& view, const M
 
 Renderer::Renderer(const std::filesystem::path& assets, std::span<const char* const> materialShaders)
     : _font(assets / "fonts" / "LeagueSpartan-Black.otf") {
-    for (const char* name : {kImageShader, kSpriteShader}) _programs.try_emplace(name, assets / "shaders", name);
+    for (const char* name : {kImageShader, kTextShader, kParticleShader})
+        _programs.try_emplace(name, assets / "shaders", name);
     for (const char* name : materialShaders) _programs.try_emplace(name, assets / "shaders", name);
     AllocateTexture(_atlas, kAtlasUnit, GL_R8, Font::kAtlasSize);
 

@@ -62,6 +62,13 @@ void Facade::OnLateFrame() {
     Object().SetActive(false);
 }
 
+void ReachBall::OnLateFrame() {
+    // The camera looks into the channel from above.
+    constexpr float kMargin = 1.5f;
+    const float drop = GetTransform().Position().y - BallHandler::instance->GetTransform().Position().y;
+    GetTransform().SetLocalScale({1, std::max(drop, 0.0f) + kMargin, 1});
+}
+
 void HeightTag::OnLateFrame() {
     constexpr float kBelowLine = 0.75f;
     constexpr float kMostBelowBall = 6;

@@ -75,6 +75,12 @@ private:
     void OnLateFrame() override;
 };
 
+/// Stretches its object, which hangs down one unit, to just below the ball. Nothing has melted further down, and
+/// what cannot be seen is better not drawn.
+class ReachBall : public Component {
+    void OnLateFrame() override;
+};
+
 /// On the tag of a height marker, its parent. It appears once the ball is on the wall, keeps beside it, and waits near
 /// the bottom of the screen while its marker is further down than that.
 class HeightTag : public Component {

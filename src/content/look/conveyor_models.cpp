@@ -35,11 +35,11 @@ const SharedMesh& Rails() {
             rails.At({kBottleBeltX + side * kKerbOffset, -0.08f, kRailLength / 2})
                 .Bar({kKerbWidth, 0.4f, kRailLength}, 0.05f, {Lighter(kPetBase, 0.65f)});
         }
-        // A roller under both belts, which shows in the gap between them and at either end.
-        const float left = kBottleBeltX - kKerbOffset - 0.25f;
-        const float right = kRailX + 0.45f;
-        rails.At({0, -0.3f, 0.5f}, {0, 0, -90})
-            .Lathe({{0, left}, {0.22f, left + 0.06f}, {0.22f, right - 0.06f}, {0, right}}, 6, {kSteel, 0.7f});
+        // A roller shows only where it sticks out from under the ball's belt.
+        for (const float side : {-1.0f, 1.0f}) {
+            rails.At({side * kRailX, -0.26f, 0.5f}, {0, 0, side * -90})
+                .Lathe({{0.22f, 0.1f}, {0.22f, 0.5f}, {0, 0.56f}}, 6, {kSteel, 0.7f});
+        }
         return rails.Finish();
     }();
     return mesh;

@@ -184,7 +184,7 @@ Effect Mist(float width) {
 }
 
 Effect Jet() {
-    return {.rate = 120,
+    return {.rate = 80,
             .style = {.area = {0.08f, 0.08f, 0.5f},
                       .velocity = {0, 0, 42},
                       .scatter = {0.45f, 0.45f, 1},

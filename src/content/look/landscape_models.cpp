@@ -24,23 +24,31 @@ void AddMountain(Model& model, Vec3 foot, Vec3 size, float turn) {
         .Repaint(SnowAbove(foot.y + size.y * 0.4f, size.y * 0.5f));
 }
 
-void AddCliff(Model& model, Vec3 topRight, float bottom, Color shade) {
-    const Vec3 topLeft = topRight * Vec3(-1, 1, 1);
-    const Vec3 down = kUp * (bottom - topRight.y);
-    model.Face({topLeft + down, topLeft, topRight, topRight + down}, -kForward, {shade});
+/// The colour of the wall's strata at a depth, near enough for the ice around it.
+Color Stratum(float shareOfDepth) {
+    const float down = 2 * glm::sqrt(glm::clamp(shareOfDepth, 0.0f, 1.0f));
+    return down < 1 ? glm::mix(kIce, kGlacier, down) : glm::mix(kGlacier, kAbyss, down - 1);
 }
 
-/// The columns of ice to either side of the wall: calls `add` with the top, radius and turn of each.
-template <class Add>
-void ForEachButtress(const WallSize& wall, const Add& add) {
-    // Outwards from the wall's edge, the height of the top, back from its face, and the radius.
-    for (const Vec4 column : {Vec4(1.3f, 1.1f, 1, 1.9f), Vec4(3.9f, 2.8f, 2.6f, 2.6f), Vec4(7.4f, 0.6f, 4.6f, 3.2f),
-                              Vec4(11, -3.5f, 8.5f, 4), Vec4(6, 1.5f, 12, 6), Vec4(15.5f, -11, 13, 5)}) {
-        for (const float side : {-1.0f, 1.0f}) {
-            add(Vec3(side * (wall.width / 2 + column.x), column.y + side * 0.4f, column.z), column.w,
-                column.x * 50 * side);
-        }
+Model& AddCliff(Model& model, float width, float top, float bottom) {
+    const float x = width / 2;
+    return model.Face({{-x, bottom, 0}, {-x, top, 0}, {x, top, 0}, {x, bottom, 0}}, -kForward, {.glow = 1});
+}
+
+/// A column of ice from the sea up to `top`, with a cap of snow.
+void AddButtress(Model& model, const WallSize& wall, Vec3 top, float radius) {
+    const Vec3 turn(0, top.x * 50, 0);
+    std::vector<Vec2> profile;
+    for (const float down : {1.0f, 0.55f, 0.26f, 0.09f, 0.0f}) {
+        profile.emplace_back(radius * (1 + down * 0.2f), -wall.height * down);
     }
+    model.At(top, turn)
+        .Lathe(profile, 6, {kWhite, 0})
+        .Roughen({0.3f, 0, 0.3f})
+        .Repaint([&](Vec3 position, Vec3, Color) { return Lighter(Stratum(-position.y / wall.height), 0.12f); });
+    model.At(top, turn, Vec3(radius))
+        .Lathe({{0.9f, -0.3f}, {1.18f, -0.12f}, {0.9f, 0.22f}, {0, 0.55f}}, 6, {kWhite, 0})
+        .Roughen(Vec3(0.06f * radius));
 }
 
 }  // namespace
@@ -88,41 +96,40 @@ SharedMesh Cloud(Random& random) {
 }
 
 SharedMesh Glacier(const WallSize& wall) {
-    // Wider than the wall, so that its edges are buried in the buttresses.
+    Model glacier;
+    // Wider than the wall, so that the edges are buried in the buttresses.
     const float x = wall.width / 2 + 1;
-    Model ice;
-    AddCliff(ice, {x, -wall.depth, 0}, -wall.height, kWhite);
-    AddCliff(ice, {x, 0, wall.thickness}, -wall.height, Rgb(0x4C6CB4));
-    ForEachButtress(wall, [&](Vec3 top, float radius, float turn) {
-        std::vector<Vec2> profile;
-        for (const float down : {1.0f, 0.62f, 0.35f, 0.14f, 0.0f})
-            profile.emplace_back(radius * (1 + down * 0.2f), -wall.height * down);
-        ice.At(top, {0, turn, 0}).Lathe(profile, 6, {kWhite}).Roughen({0.3f, 0, 0.3f});
-    });
-    return ice.Finish();
+    glacier.Face({{-x, 0, wall.thickness}, {-x, 0, kGlacierLength}, {x, 0, kGlacierLength}, {x, 0, wall.thickness}},
+                 kUp, {Lighter(kIce, 0.8f), 0});
+    AddCliff(glacier, 2 * x, -wall.depth, -wall.height).Repaint([](Vec3, Vec3, Color) { return kAbyss; });
+
+    // Outwards from the wall's edge, the height of the top, back from its face, and the radius.
+    for (const Vec4 column : {Vec4(1.3f, 1.1f, 1, 1.9f), Vec4(3.9f, 2.8f, 2.6f, 2.6f), Vec4(7.4f, 0.6f, 4.6f, 3.2f),
+                              Vec4(11.5f, -3.5f, 8.5f, 4), Vec4(16.5f, -11, 13, 4.5f)}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            AddButtress(glacier, wall, {side * (wall.width / 2 + column.x), column.y + side * 0.4f, column.z},
+                        column.w);
+        }
+    }
+    AddMountain(glacier, {-4.5f, 0, 13}, {6, 7, 6}, 10);
+    AddMountain(glacier, {5, 0, 14}, {6.5f, 8.5f, 6}, 45);
+    AddMountain(glacier, {0, 0, 21}, {10, 14, 8}, 80);
+    return glacier.Finish();
 }
 
-SharedMesh GlacierFace(const WallSize& wall) {
+SharedMesh WallFace(const WallSize& wall) {
     Model face;
     const float x = wall.width / 2;
-    AddCliff(face, {x, 0, 0}, -wall.depth, kWhite);
+    AddCliff(face, wall.width, 0, -wall.depth);
     return face.Face({{-x, 0, 0}, {-x, 0, wall.thickness}, {x, 0, wall.thickness}, {x, 0, 0}}, kUp, {}).Finish();
 }
 
-SharedMesh GlacierSnow(const WallSize& wall) {
-    const float x = wall.width / 2 + 1;
-    Model snow;
-    snow.Face({{-x, 0, wall.thickness}, {-x, 0, kGlacierLength}, {x, 0, kGlacierLength}, {x, 0, wall.thickness}}, kUp,
-              {Lighter(kIce, 0.8f), 0});
-    ForEachButtress(wall, [&](Vec3 top, float radius, float turn) {
-        snow.At(top, {0, turn, 0}, Vec3(radius))
-            .Lathe({{0.9f, -0.3f}, {1.18f, -0.12f}, {1.02f, 0.14f}, {0.5f, 0.42f}, {0, 0.55f}}, 6, {kWhite, 0})
-            .Roughen(Vec3(0.06f * radius));
+SharedMesh WallBack(const WallSize& wall) {
+    Model back;
+    AddCliff(back, wall.width + 2, 0, -1).Repaint([](Vec3 position, Vec3, Color) {
+        return position.y < 0 ? Darker(kAbyss, 0.45f) : Darker(kGlacier, 0.3f);
     });
-    AddMountain(snow, {-4.5f, 0, 13}, {6, 7, 6}, 10);
-    AddMountain(snow, {5, 0, 14}, {6.5f, 8.5f, 6}, 45);
-    AddMountain(snow, {0, 0, 21}, {10, 14, 8}, 80);
-    return snow.Finish();
+    return back.Finish();
 }
 
 }  // namespace marlowfen::models

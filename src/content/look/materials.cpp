@@ -78,12 +78,12 @@ const SharedMaterial& Painted() {
 
 // The far things come last, when most of their pixels are already covered.
 const SharedMaterial& Landscape() {
-    static const SharedMaterial material = Share({.visibility = kLandscapeVisibility, .order = 2});
+    static const SharedMaterial material = Share({.visibility = kLandscapeVisibility, .order = 1});
     return material;
 }
 
 const SharedMaterial& Backdrop() {
-    static const SharedMaterial material = Share({.order = 3, .values = {{"_BACKDROP", 1.0f}}});
+    static const SharedMaterial material = Share({.order = 2, .values = {{"_BACKDROP", 1.0f}}});
     return material;
 }
 
@@ -139,7 +139,6 @@ SharedMaterial Glacier(float depth) {
     return Share(
         {.shader = "glacier",
          .visibility = kLandscapeVisibility,
-         .order = 1,
          .values = {{"_BaseColor", kIce}, {"_MarkColor", kGlacier}, {"_DeepColor", kAbyss}, {"_Depth", depth}}});
 }
 

@@ -81,11 +81,12 @@ struct WallSize {
     float height;     ///< from its top to the sea
 };
 
-/// These two surround a wall whose top front edge runs through the origin: the ice beside, below and behind it, and
-/// the snow on top.
+// The wall's top front edge runs through the origin.
+/// The ice and snow beside, below and behind the wall.
 SharedMesh Glacier(const WallSize& wall);
-SharedMesh GlacierSnow(const WallSize& wall);
-/// That wall itself, unmelted.
-SharedMesh GlacierFace(const WallSize& wall);
+/// The wall itself, unmelted.
+SharedMesh WallFace(const WallSize& wall);
+/// What shows where it has melted; one unit high, downwards.
+SharedMesh WallBack(const WallSize& wall);
 
 }  // namespace marlowfen::models

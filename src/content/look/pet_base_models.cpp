@@ -78,12 +78,17 @@ const SharedMesh& PurpleWall() {
 }
 
 SharedMesh FiringRange(float length) {
+    constexpr int kPlates = 12;
+    constexpr float kJoint = 0.06f;
+    const float plate = length / kPlates;
     Model range;
-    for (const float lane : {-1.0f, 0.0f, 1.0f}) {
-        const float left = (lane - 0.46f) * kPenWidth;
-        const float right = (lane + 0.46f) * kPenWidth;
-        range.Face({{left, 0, 0}, {left, 0, length}, {right, 0, length}, {right, 0, 0}}, kUp,
-                   {.color = WithAlpha(kPetBase, 0.42f), .glow = 1});
+    for (int row = 0; row < kPlates; ++row) {
+        for (int lane = -1; lane <= 1; ++lane) {
+            const float x = kPenWidth / 2 - kJoint;
+            const Paint paint{.color = Darker(kPetBase, (row + lane) % 2 == 0 ? 0.42f : 0.54f), .glow = 1};
+            range.At(Vec3(lane, 0, row) * Vec3(kPenWidth, 0, plate))
+                .Face({{-x, 0, 0}, {-x, 0, plate}, {x, 0, plate}, {x, 0, 0}}, kUp, paint);
+        }
     }
     return range.Finish();
 }

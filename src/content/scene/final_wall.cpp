@@ -37,15 +37,14 @@ DestructibleTerrain& AddTerrain(SceneObject& cliff, const WallTuning& tuning) {
     terrain.depth = kThickness;
 
     auto& facade = cliff.AddChild("Facade").Add<Facade>();
-    Show(facade.Object(), models::GlacierFace(size), terrain.material);
+    Show(facade.Object(), models::WallFace(size), terrain.material);
     facade.blocks = terrain.Object();
     facade.nearEnough = kGap + 4;
 
-    // A material of its own, to be drawn after the blocks, which hide most of it.
-    const auto behind = std::make_shared<Material>(*terrain.material);
-    ++behind->order;
-    Show(cliff, models::Glacier(size), behind);
-    Show(cliff, models::GlacierSnow(size), materials::Landscape());
+    SceneObject& back = cliff.AddChild("Back", kForward * kThickness);
+    Show(back, models::WallBack(size));
+    back.Add<ReachBall>();
+    Show(cliff, models::Glacier(size), materials::Landscape());
     return terrain;
 }
 

@@ -57,11 +57,11 @@ void BuildLandscape(SceneObject& course, float courseLength, float heightAboveSe
     BuildBackdrop(course.GetScene());
 
     const float sea = -heightAboveSea;
-    const auto floes = Strewing{models::Floe, 5, {8, 95}, {sea - 0.5f, sea}, {2.5f, 9}, 10};
+    const auto floes = Strewing{models::Floe, 6, {8, 95}, {sea - 0.5f, sea}, {2.5f, 9}, 10};
     const auto farFloes = Strewing{models::Floe, 12, {95, 330}, {sea - 0.5f, sea}, {8, 20}, 11};
-    const auto icebergs = Strewing{models::Peak, 48, {42, 80}, {sea, sea}, {14, 26}, 12};
-    const auto mountains = Strewing{models::Peak, 24, {100, 330}, {sea, sea}, {52, 84}, 13};
-    const auto lowClouds = Strewing{models::Cloud, 44, {17, 42}, {-26, -9}, {4, 7}, 14};
+    const auto icebergs = Strewing{models::Peak, 75, {55, 90}, {sea, sea}, {14, 24}, 12};
+    const auto mountains = Strewing{models::Peak, 28, {115, 330}, {sea, sea}, {52, 84}, 13};
+    const auto lowClouds = Strewing{models::Cloud, 70, {17, 42}, {-26, -9}, {4, 7}, 14};
     const auto highClouds = Strewing{models::Cloud, 46, {28, 190}, {22, 62}, {13, 26}, 15};
     SceneObject& landscape = course.AddChild("Landscape");
     for (const Strewing& kind : {floes, farFloes, icebergs, mountains, lowClouds, highClouds}) {

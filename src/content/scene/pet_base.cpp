@@ -89,8 +89,7 @@ void AddPetBase(SceneObject& segment, const PetBaseData& data, float courseSpeed
     base.travelTimeInMiliseconds = data.transferMilliseconds;
     base.purpleWall = Show(root.AddChild("Wall", kForward * 2.2f), models::PurpleWall()).Object();
     base.ballPos = root.AddChild("Playground", kForward * (penDistance - 1.4f)).GetTransform();
-    Show(root.AddChild("Range", {0, GroundShadow::kHeight, -1}), models::FiringRange(penDistance + 1),
-         materials::Carpet());
+    Show(root.AddChild("Range", {0, GroundShadow::kHeight / 2, -1}), models::FiringRange(penDistance + 1));
 
     SceneObject& pens = root.AddChild("Pens", kForward * (penDistance + geometry::kPenDepth / 2));
     pens.Add<MakeWay>();
