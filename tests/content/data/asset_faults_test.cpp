@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "content/data/assets_fixture.h"
+#include "support/assets_fixture.h"
 
 namespace marlowfen {
 namespace {

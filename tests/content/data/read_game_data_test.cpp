@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "content/data/assets_fixture.h"
+#include "support/assets_fixture.h"
 
 namespace marlowfen {
 namespace {
