@@ -67,8 +67,11 @@ RunResult Sitting::PlayRun() {
 }
 
 std::vector<RunResult> Sitting::PlayCareer() {
-    std::vector<RunResult> runs;
-    while (!AllUpgradesBought() && std::ssize(runs) < kLongestCareer) runs.push_back(PlayRun());
+    // Nothing can be bought before the first run.
+    std::vector<RunResult> runs{PlayRun()};
+    do {
+        runs.push_back(PlayRun());
+    } while (!AllUpgradesBought() && std::ssize(runs) < kLongestCareer);
     return runs;
 }
 
