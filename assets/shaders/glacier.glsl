@@ -41,10 +41,13 @@ void main() {
 
     float down = min(2.0 * sqrt(max(stratum - 0.7, 0.0) * 2.0 / _Depth), 2.0);
     vec3 color = mix(mix(_BaseColor.rgb, _MarkColor.rgb, min(down, 1.0)), _DeepColor.rgb, max(down - 1.0, 0.0));
-    // Each stratum has a bright lip and darkens towards the next; slanting glints cross them.
+    // Each stratum has a bright lip and darkens towards the next; slanting glints and bubbles lie in them.
     float lip = clamp(min(within, 0.07 - within) / pixel, 0.0, 1.0);
     float glint = clamp((0.05 - Zigzag(vWorld.x * 0.19 + depth * 0.1 + stratum * 0.37)) * 60.0, 0.0, 1.0);
-    color += lip * 0.13 + glint * 0.045 + 0.04 - (level - stratum - 1.0) * 0.1;
+    vec2 cell = vWorld.xy * 1.1 + stratum * 0.43;
+    float lot = fract(dot(floor(cell) * floor(cell).yx + floor(cell), vec2(0.317, 0.7549)));
+    float bubble = clamp((lot * 0.42 - 0.27 - length(fract(cell) - 0.5)) * 0.5 / pixel, 0.0, 1.0);
+    color += bubble * 0.15 + lip * 0.13 + glint * 0.045 + 0.04 - (level - stratum - 1.0) * 0.1;
     color = mix(vec3(0.97, 0.99, 1.0), color, clamp(stratum, 0.0, 1.0)) ;
     color = color * vOverlay.a + vOverlay.rgb;
 

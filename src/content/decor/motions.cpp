@@ -4,6 +4,7 @@
 #include "engine/time/tweens.h"
 #include "engine/visuals/camera.h"
 #include "gameplay/ball/ball_handler.h"
+#include "gameplay/screens/ui_manager.h"
 
 namespace marlowfen {
 
@@ -71,14 +72,15 @@ void ReachBall::OnLateFrame() {
 
 void HeightTag::OnLateFrame() {
     constexpr float kBelowLine = 0.75f;
-    constexpr float kMostBelowBall = 6;
+    // On the win screen, the button lies lower down.
+    const float mostBelowBall = UiManager::instance->winScreenCanvas->ActiveInHierarchy() ? kBelowLine : 6;
     // From nearer than this, the camera would cut the tag off.
     constexpr Vec2 kAppearsFrom{10.8f, 12.2f};
     const Vec3 ball = BallHandler::instance->GetTransform().Position();
     const Vec3 camera = Camera::Main(GetScene()).GetTransform().Position();
     const Vec3 marker = GetTransform().Parent()->Position();
     const float shown = ball.z < marker.z ? 0 : glm::smoothstep(kAppearsFrom.x, kAppearsFrom.y, marker.z - camera.z);
-    GetTransform().SetPosition({camera.x + x, std::max(marker.y - kBelowLine, ball.y - kMostBelowBall), marker.z});
+    GetTransform().SetPosition({camera.x + x, std::max(marker.y - kBelowLine, ball.y - mostBelowBall), marker.z});
     GetTransform().SetLocalScale(Vec3(shown));
 }
 

@@ -144,6 +144,20 @@ Effect Notes() {
                       .shape = ParticleShape::Flake}};
 }
 
+Effect Confetti() {
+    return {.rate = 16,
+            .style = {.lifetime = {1.6f, 2.4f},
+                      .area = {330, 60, 0},
+                      .velocity = {0, 620, 0},
+                      .scatter = {620, 260, 0},
+                      .acceleration = {0, -900, 0},
+                      .drag = 1.4f,
+                      .size = {50, 74},
+                      .startColor = Lighter(kCash, 0.45f),
+                      .endColor = kCash,
+                      .shape = ParticleShape::Flake}};
+}
+
 Effect Flame(float size) {
     return {.rate = 34,
             .style = {.lifetime = {0.3f, 0.48f},

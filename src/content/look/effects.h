@@ -24,6 +24,8 @@ Effect Shockwave();
 Effect Stars();
 
 Effect Notes();
+/// For the screen, in canvas units.
+Effect Confetti();
 Effect Flame(float size);
 Effect Halo(float size);
 Effect Mist(float width);

@@ -40,7 +40,7 @@ void AddButtress(Model& model, const WallSize& wall, Vec3 top, float radius) {
     const Vec3 turn(0, top.x * 50, 0);
     std::vector<Vec2> profile;
     for (const float down : {1.0f, 0.55f, 0.26f, 0.09f, 0.0f}) {
-        profile.emplace_back(radius * (1 + down * 0.2f), -wall.height * down);
+        profile.emplace_back(radius * (1 + down * 0.2f), -(wall.height + top.y) * down);
     }
     model.At(top, turn)
         .Lathe(profile, 6, {kWhite, 0})
@@ -111,6 +111,9 @@ SharedMesh Glacier(const WallSize& wall) {
                         column.w);
         }
     }
+    glacier.At({0, -wall.height, 11}, Vec3(0), {31, 1, 17})
+        .Lathe({{1, -0.5f}, {0.97f, 1}, {0, 1.2f}}, 9, {Lighter(kIce, 0.6f), 0})
+        .Roughen({1.5f, 0, 1.5f});
     AddMountain(glacier, {-4.5f, 0, 13}, {6, 7, 6}, 10);
     AddMountain(glacier, {5, 0, 14}, {6.5f, 8.5f, 6}, 45);
     AddMountain(glacier, {0, 0, 21}, {10, 14, 8}, 80);

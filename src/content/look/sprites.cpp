@@ -50,7 +50,9 @@ Sprite DashedLine(float length, Color color) {
 
 Sprite Dimmer() {
     constexpr float kFar = 1e5f;
-    return Drawing().Fill({{-kFar, -kFar}, {-kFar, kFar}, {kFar, kFar}, {kFar, -kFar}}, WithAlpha(kInk, 0.5f)).Finish();
+    return Drawing()
+        .Fill({{-kFar, -kFar}, {-kFar, kFar}, {kFar, kFar}, {kFar, -kFar}}, WithAlpha(kInk, 0.42f))
+        .Finish();
 }
 
 Sprite Flame() {
@@ -93,8 +95,8 @@ Sprite Coin() {
 
 Sprite Crown() {
     Drawing drawing;
-    DrawOutlined(drawing, {{-48, 26}, {-22, 2}, {0, 38}, {22, 2}, {48, 26}, {38, -34}, {-38, -34}}, kHeatYellow,
-                 kAccent);
+    DrawOutlined(drawing, {{-48, 26}, {-22, 2}, {0, 38}, {22, 2}, {48, 26}, {38, -34}, {-38, -34}},
+                 Lighter(kHeatYellow, 0.6f), Rgb(0xFFD23F));
     return drawing.Finish();
 }
 
@@ -107,13 +109,13 @@ Sprite Arrow() {
 Sprite Card(const Sprite& icon, Color color, CardLook look) {
     constexpr Vec2 kPriceSize{388, 108};
     Drawing drawing;
-    DrawSlab(drawing, Vec2(0), kCardSize, look == CardLook::Maxed ? kAccent : color);
+    DrawSlab(drawing, Vec2(0), kCardSize, look == CardLook::Maxed ? Rgb(0xE89200) : color);
     drawing.At(kCardIcon).Fill(Circle(74), WithAlpha(kWhite, 0.88f));
     drawing.At(kCardIcon).Add(*icon);
     drawing.At(kCardPrice).Fill(RoundedRectangle(kPriceSize, 36), Darker(color, 0.85f));
     if (look == CardLook::Maxed) {
         for (const float side : {-1.0f, 1.0f}) {
-            drawing.At(kCardPrice + Vec2(side * 140, -2)).Fill(Star(34), kHeatYellow);
+            drawing.At(kCardPrice + Vec2(side * 146, -2)).Fill(Star(30), kHeatYellow);
         }
     } else {
         drawing.At(kCardPrice + Vec2(-122, 0), 0, 0.8f).Add(*Banknotes());

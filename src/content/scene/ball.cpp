@@ -39,7 +39,7 @@ void AddEffects(BallHandler& ball, float courseSpeed) {
     ball.ballHeatParticle = AddEffect(model, kCenter, effects::Embers());
     ball.heatParticle->Play();
     ball.ballHeatParticle->Play();
-    ball.trailParticle = AddEffect(root, {0, 0.3f, -0.2f}, effects::Trail(courseSpeed));
+    ball.trailParticle = AddEffect(root, {0, 0.16f, -0.5f}, effects::Trail(courseSpeed));
     ball.ballSmokeParticle = AddEffect(root, {0, 0.8f, 0.1f}, effects::Steam());
     ball.ballWaterParticle = AddEffect(root, {0, 0.6f, 0.4f}, effects::Droplets());
     ball.ballFinalWallParticle = AddEffect(root, {0, 0.15f, -0.5f}, effects::Sparks());
@@ -78,7 +78,7 @@ SceneObject& AddArm(SceneObject& root) {
 void AddPetPlaces(BallHandler& ball) {
     for (const Vec2 place : {Vec2(0.68f, 0.22f), Vec2(1.04f, 0.6f), Vec2(1.4f, 0.98f), Vec2(1.76f, 1.36f)}) {
         for (const float side : {-1.0f, 1.0f}) {
-            SceneObject& spot = ball.Object().AddChild("Pet place", {side * place.x, place.y, -0.1f});
+            SceneObject& spot = ball.Object().AddChild("Pet place", {side * place.x, place.y, -0.22f});
             ball.babyBallPlaces.emplace_back(spot.GetTransform());
         }
     }

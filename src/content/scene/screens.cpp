@@ -100,6 +100,7 @@ void AddWinScreen(SceneObject& canvas, UiManager& ui) {
 
     SceneObject& card = AddWidget(screen, "Card", Vec2(0), {0, 505}).Object();
     card.Add<PopIn>();
+    AddEffect(card, {0, 80, 0}, effects::Confetti()).Play();
     AddImage(card, Vec3(0), sprites::Slab({800, 400}, Lighter(kIce, 0.55f)));
     AddImage(card, {0, 196, 0}, sprites::Slab({640, 150}, Rgb(0xFF7A1F)));
     AddImage(card, {0, -66, 0}, sprites::Pill({660, 170}, WithAlpha(kInk, 0.85f)));
