@@ -24,7 +24,9 @@ Shown ShowOn(double hertz) {
     constexpr int kSettlingFrames = 2;
     Shown shown;
     FramePacer pacer(kRate, 0);
-    for (double now = 0; now < kMinute; now += kMostLateness * std::abs(std::sin(shown.frames))) {
+    double now = 0;
+    while (now < kMinute) {
+        now += kMostLateness * std::abs(std::sin(shown.frames));
         const int steps = pacer.StepsDue(now);
         if (steps == 0) {
             now = pacer.Due();
