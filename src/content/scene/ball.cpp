@@ -39,7 +39,7 @@ void AddEffects(BallHandler& ball, float courseSpeed) {
     ball.ballHeatParticle = AddEffect(model, kCenter, effects::Embers());
     ball.heatParticle->Play();
     ball.ballHeatParticle->Play();
-    ball.trailParticle = AddEffect(root, {0, 0.16f, -0.5f}, effects::Trail(courseSpeed));
+    ball.trailParticle = AddEffect(model, {0, 0.16f, -0.5f}, effects::Trail(courseSpeed));
     ball.ballSmokeParticle = AddEffect(root, {0, 0.8f, 0.1f}, effects::Steam());
     ball.ballWaterParticle = AddEffect(root, {0, 0.6f, 0.4f}, effects::Droplets());
     ball.ballFinalWallParticle = AddEffect(root, {0, 0.15f, -0.5f}, effects::Sparks());
@@ -98,8 +98,8 @@ BallHandler& BuildBall(SceneObject& root, const Tuning& tuning) {
     ball.ballClipperComponent = AddClipper(root, 1);
     ball.ballArm = AddArm(root);
 
-    // This far up, the text is above the ball in both poses of its holder.
-    SceneObject& label = root.AddChild("Heat label");
+    // It hops with the model. This far up, the text is above the ball in both poses of its holder.
+    SceneObject& label = ball.ballModelParent->AddChild("Heat label");
     ball.heatUi = label.GetTransform();
     ball.ballHeatText =
         AddText(label, {0, 1.62f, 0}, {.size = 0.38f, .maxWidth = 1.2f, .facesCamera = true, .onTop = true});
