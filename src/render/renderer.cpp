@@ -43,7 +43,7 @@ const ShaderValue* Find(const ShaderValues& values, const std::string& name) {
 template <class T>
 T ValueOrZero(const ShaderValue* value) {
     const T* typed = std::get_if<T>(value);
-    return typed ? *typed : T(0);
+    return typed ? *typed : T{};
 }
 
 /// Sets a uniform that the renderer itself has the value for. Returns false for any other.

@@ -66,7 +66,7 @@ const SharedMesh& PurpleWall() {
         constexpr float kPanelWidth = 2 * geometry::kBeltHalfWidth / kPanels;
         Model wall;
         for (int i = 0; i < kPanels; ++i) {
-            const float x = static_cast<float>(i - kPanels / 2) * kPanelWidth;
+            const float x = (static_cast<float>(i) + 0.5f) * kPanelWidth - geometry::kBeltHalfWidth;
             const float height = i % 2 == 0 ? 1.5f : 1.2f;
             wall.At({x, height / 2, 0})
                 .Box({kPanelWidth - 0.04f, height, 0.4f}, 0.1f, {Lighter(kPetBase, i % 2 == 0 ? 0 : 0.2f), 0.5f, 0.2f});
