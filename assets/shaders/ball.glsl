@@ -63,7 +63,7 @@ void main() {
     float heat = _EMISSION * _EmissionColor.r;
     light += vec3(1.0, 0.07, 0.01) * heat * (0.1 + 0.9 * mark + 0.3 * besideSeam + 1.6 * rim * rim);
     light.gb *= 1.0 - heat * rim * rim * vec2(0.6, 1.0);
-    fragment = vec4(ToDisplay(light), 1.0);
+    fragment = vec4(Veiled(ToDisplay(light)), 1.0);
 }
 
 #endif

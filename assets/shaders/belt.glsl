@@ -36,7 +36,7 @@ void main() {
     // Warmth drives the blue out of the slate as well, or the glow would be pink.
     vec3 warmth = texture(_GlobalEffectRT, vEffectUv).rgb;
     color = color * (1.0 - warmth.r * vec3(0.0, 0.3, 1.0)) + warmth * (0.85 + 0.2 * chevron);
-    fragment = vec4(mix(color, Backdrop(vec3(0.0, -uEye.y / vBelt.z, 1.0)), Haze(vBelt.z)), 1.0);
+    fragment = vec4(Veiled(mix(color, Backdrop(vec3(0.0, -uEye.y / vBelt.z, 1.0)), Haze(vBelt.z))), 1.0);
 }
 
 #endif

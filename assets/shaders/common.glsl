@@ -15,6 +15,7 @@ out vec4 fragment;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec2 uHazeRange;
+uniform vec4 uVeil;
 
 uniform vec4 _SkyColor;
 uniform vec4 _HorizonColor;
@@ -42,10 +43,14 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 toEye, float gloss) {
 
 // The sky or the sea in a direction. Far things fade into exactly this, so nothing pops in.
 vec3 Backdrop(vec3 direction) {
-    float away = 1.0 - min(abs(direction.y) * 2.2, 1.0);
+    float away = 1.0 - min(max(direction.y * 2.2, direction.y * -3.3), 1.0);
     return mix(direction.y > 0.0 ? _SkyColor.rgb : _SeaColor.rgb, _HorizonColor.rgb, away * away);
 }
 
 float Haze(float depth) {
     return smoothstep(uHazeRange.x, uHazeRange.y, depth);
+}
+
+vec3 Veiled(vec3 color) {
+    return mix(color, uVeil.rgb, uVeil.a);
 }

@@ -53,7 +53,7 @@ void main() {
 
     vec3 toBall = vWorld - _Warmth.xyz;
     float warmth = _Warmth.w * max(1.0 - dot(toBall, toBall) * 0.2, 0.0);
-    fragment = vec4(mix(color, vec3(1.0, 0.62, 0.25), warmth * warmth * 0.8), 1.0);
+    fragment = vec4(Veiled(mix(color, vec3(1.0, 0.62, 0.25), warmth * warmth * 0.8)), 1.0);
 }
 
 #endif

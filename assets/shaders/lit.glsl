@@ -14,7 +14,7 @@ void main() {
     vec3 albedo = ToLinear(aColor.rgb);
     vec3 light = mix(Shade(albedo, normalize(aNormal), toEye, aUv.y), albedo, aUv.x);
     vec3 color = mix(ToDisplay(light), Backdrop(-toEye), max(Haze(gl_Position.w), _BACKDROP));
-    vColor = vec4(color * aColor.a, aColor.a);
+    vColor = vec4(Veiled(color) * aColor.a, aColor.a);
 }
 
 #else

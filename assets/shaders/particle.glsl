@@ -7,7 +7,7 @@ VARYING vec3 vDisc;
 
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vColor = vec4(aColor.rgb, 1.0 - aNormal.y) * aColor.a * (1.0 - Haze(gl_Position.w));
+    vColor = vec4(Veiled(aColor.rgb), 1.0 - aNormal.y) * aColor.a * (1.0 - Haze(gl_Position.w));
     // Even the sharpest rim has a little blur, against jagged edges.
     vDisc = vec3(aUv, 1.0 / max(aNormal.x, 0.15));
 }

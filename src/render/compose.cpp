@@ -18,7 +18,7 @@ const Material kParticleMaterial{.shader = kParticleShader, .translucent = true}
 /// How far from its emitter a particle may show.
 constexpr float kParticleReach = 3;
 /// A thing whose radius is a smaller share of its distance is a speck, and is left out.
-constexpr float kSpeck = 0.0055f;
+constexpr float kSpeck = 0.0062f;
 
 /// The part of the world that a camera sees.
 class Frustum {
@@ -140,8 +140,9 @@ private:
 };
 
 Pass CameraPass(const Camera& camera) {
-    return {.view = {camera.ViewProjection(), camera.GetTransform().WorldPose(), camera.hazeRange},
-            .target = camera.target};
+    return {.view = {camera.ViewProjection(), camera.GetTransform().WorldPose(), camera.hazeRange, camera.veil},
+            .target = camera.target,
+            .background = camera.background};
 }
 
 Pass CanvasPass(Vec2 screenSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/visuals/material.h"
@@ -21,6 +22,7 @@ struct View {
     Mat4 viewProjection{1};
     Pose eye;
     Vec2 hazeRange{0};
+    Color veil{0};
 };
 
 /// One draw call.
@@ -34,6 +36,7 @@ struct Batch {
 struct Pass {
     View view;
     std::shared_ptr<const RenderTexture> target;  ///< none for the screen
+    std::optional<Color> background;              ///< none to draw over the pass before
     std::vector<Batch> batches;
 };
 

@@ -35,6 +35,10 @@ void Stream(GLenum buffer, const std::vector<Element>& elements) {
     glBufferData(buffer, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), GL_STREAM_DRAW);
 }
 
+bool DrawsInSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 const ShaderValue* Find(const ShaderValues& values, const std::string& name) {
     const auto found = values.find(name);
     return found == values.end() ? nullptr : &found->second;
@@ -54,6 +58,8 @@ bool SetBuiltIn(const ShaderProgram::Uniform& uniform, const View& view, const M
         glUniform3fv(uniform.location, 1, glm::value_ptr(view.eye.position));
     } else if (uniform.name == "uHazeRange") {
         glUniform2fv(uniform.location, 1, glm::value_ptr(view.hazeRange * material.visibility));
+    } else if (uniform.name == "uVeil") {
+        glUniform4fv(uniform.location, 1, glm::value_ptr(view.veil));
     } else if (uniform.name == "uTextureOffset") {
         glUniform2fv(uniform.location, 1, glm::value_ptr(material.textureOffset));
     } else if (uniform.name == "uAtlas") {
@@ -67,7 +73,7 @@ bool SetBuiltIn(const ShaderProgram::Uniform& uniform, const View& view, const M
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& assets, std::span<const char* const> materialShaders)
-    : _font(assets / "fonts" / "LeagueSpartan-Black.otf") {
+    : _inSoftware(DrawsInSoftware()), _font(assets / "fonts" / "LeagueSpartan-Black.otf") {
     for (const char* name : {kImageShader, kTextShader, kParticleShader})
         _programs.try_emplace(name, assets / "shaders", name);
     for (const char* name : materialShaders) _programs.try_emplace(name, assets / "shaders", name);
@@ -95,8 +101,7 @@ void Renderer::Draw(const Scene& scene) {
     std::erase_if(_targets, [](const auto& target) { return target.first.expired(); });
 
     for (const Pass& pass : _list.passes) {
-        // The canvas is the last pass, and lies over the one before it.
-        if (&pass != &_list.passes.back()) BindTarget(pass, scene.host.screenSize);
+        if (pass.background) BindTarget(pass, *pass.background, scene.host.screenSize);
         for (const Batch& batch : pass.batches) DrawBatch(batch, pass.view, scene.shaderGlobals);
     }
 }
@@ -117,11 +122,12 @@ void Renderer::Upload() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, rows, GL_RED, GL_UNSIGNED_BYTE, _font.Atlas().data());
 }
 
-void Renderer::BindTarget(const Pass& pass, Vec2 screenSize) {
+void Renderer::BindTarget(const Pass& pass, Color background, Vec2 screenSize) {
     const glm::ivec2 size = pass.target ? glm::ivec2(pass.target->size) : glm::ivec2(screenSize);
     glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? GLuint{TargetOf(pass.target).framebuffer} : 0);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -140,6 +146,8 @@ void Renderer::DrawBatch(const Batch& batch, const View& view, const ShaderValue
     glDepthMask(material.translucent ? GL_FALSE : GL_TRUE);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    // Mesa's software rasteriser fills no pixel until it is flushed. This way it fills while we feed it the rest.
+    if (_inSoftware && !material.translucent) glFlush();
 }
 
 void Renderer::SetUniform(const ShaderProgram::Uniform& uniform, const ShaderValue* value) {

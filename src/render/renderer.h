@@ -31,11 +31,12 @@ private:
     };
 
     void Upload();
-    void BindTarget(const Pass& pass, Vec2 screenSize);
+    void BindTarget(const Pass& pass, Color background, Vec2 screenSize);
     void DrawBatch(const Batch& batch, const View& view, const ShaderValues& globals);
     void SetUniform(const ShaderProgram::Uniform& uniform, const ShaderValue* value);
     const Target& TargetOf(const std::shared_ptr<const RenderTexture>& texture);
 
+    bool _inSoftware;
     Font _font;
     int _uploadedGlyphs = 0;
     GlTexture _atlas;

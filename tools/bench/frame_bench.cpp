@@ -1,7 +1,9 @@
 #include <ctime>
 
 #include "bench_game.h"
+#include "content/look/drawing.h"
 #include "display.h"
+#include "engine/visuals/camera.h"
 #include "measure.h"
 #include "players/survey.h"
 #include "render/renderer.h"
@@ -18,44 +20,74 @@ Phase PhaseOf(const Scene& scene) {
     return HeadlessGame::Ball().GetTransform().Position().y < 0 ? Phase::Wall : Phase::Arm;
 }
 
+/// Three blended layers over the whole screen. It is drawn between the game's frames, as a yardstick for a machine
+/// whose speed changes from minute to minute.
+void BuildYardstick(Scene& scene) {
+    scene.AddObject("Camera").Add<Camera>();
+    const Sprite sheet = Drawing().Fill({{-540, -960}, {-540, 960}, {540, 960}, {540, -960}}, Color(0.5f)).Finish();
+    for (int layer = 0; layer < 3; ++layer) {
+        SceneObject& object = scene.AddObject("Layer");
+        object.layer = Layer::Screen;
+        object.Add<Image>().sprite = sheet;
+    }
+}
+
+struct FrameCosts {
+    Timings waited;
+    Timings processor;  ///< of all threads
+
+    void Time(const std::function<void()>& frame) {
+        const std::clock_t start = std::clock();
+        waited.Time(frame);
+        processor.Add(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+};
+
 /// Whole frames, as the game makes them: a step, the drawing, and the wait until it is on the screen.
 void Frame(benchmark::State& state, Phase phase) {
     // The two screens would stay for ever.
     constexpr std::size_t kFramesOfAScreen = 300;
+    constexpr std::size_t kFramesPerYardstick = 5;
     const bool onCourse = phase == Phase::Menu || phase == Phase::Course;
     const auto window = OpenBenchWindow();
     Renderer renderer(AssetsFolder(), kMaterialShaders);
+
+    const auto show = [&](const Scene& scene) {
+        renderer.Draw(scene);
+        window->Present();
+        glFinish();
+    };
+    Scene yardstick({.screenSize = window->Pixels()});
+    BuildYardstick(yardstick);
 
     for ([[maybe_unused]] auto iteration : state) {
         BenchGame bench(OnlyLevel(RealData(), onCourse ? BusiestLevel(RealData()) : FullFinish()));
         Scene& scene = bench.game.scene;
         scene.host.screenSize = window->Pixels();
-        const auto show = [&] {
-            bench.game.Step();
-            renderer.Draw(scene);
-            window->Present();
-            glFinish();
-        };
-        show();
+        show(scene);
         if (phase != Phase::Menu) bench.Start();
 
-        Timings frames;
-        Timings processor;
+        FrameCosts frames;
+        FrameCosts yardsticks;
         std::size_t drawCalls = 0;
         const auto goOn = [&] {
             const Phase now = PhaseOf(scene);
             const bool screen = now == Phase::Menu || now == Phase::WinScreen;
-            return !screen || (now == phase && frames.Count() < kFramesOfAScreen);
+            return !screen || (now == phase && frames.waited.Count() < kFramesOfAScreen);
         };
         bench.PlayWhile(goOn, [&] {
             if (PhaseOf(scene) != phase) return bench.game.Step();
-            const std::clock_t start = std::clock();
-            frames.Time(show);
-            processor.Add(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            frames.Time([&] {
+                bench.game.Step();
+                show(scene);
+            });
             drawCalls = std::max(drawCalls, renderer.DrawCallCount());
+            if (frames.waited.Count() % kFramesPerYardstick == 0) yardsticks.Time([&] { show(yardstick); });
         });
-        frames.Report(state);
-        state.counters["cpu_ms"] = processor.Median();
+        frames.waited.Report(state);
+        state.counters["cpu_ms"] = frames.processor.Median();
+        state.counters["yardstick_ms"] = yardsticks.waited.Median();
+        state.counters["yardstick_cpu_ms"] = yardsticks.processor.Median();
         state.counters["draw_calls"] = static_cast<double>(drawCalls);
     }
 }

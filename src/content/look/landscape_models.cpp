@@ -56,11 +56,10 @@ void AddButtress(Model& model, const WallSize& wall, Vec3 top, float radius) {
 SharedMesh Dome(float radius) {
     // The rings crowd towards the horizon, where the colour changes fastest.
     std::vector<Vec2> profile{{0, radius}};
-    for (const float degrees :
-         {50.f, 28.f, 21.f, 15.f, 10.f, 6.f, 3.f, 0.f, -3.f, -6.f, -10.f, -15.f, -21.f, -28.f, -50.f}) {
-        profile.push_back(Vec2(glm::cos(glm::radians(degrees)), glm::sin(glm::radians(degrees))) * radius);
+    for (const int degrees : {50, 28, 21, 15, 10, 6, 3, 0, -2, -4, -7, -10, -13, -17}) {
+        const float angle = glm::radians(static_cast<float>(degrees));
+        profile.push_back(Vec2(glm::cos(angle), glm::sin(angle)) * radius);
     }
-    profile.emplace_back(0, -radius);
     return Model().Lathe(profile, 16, {}).Finish();
 }
 

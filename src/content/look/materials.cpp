@@ -7,7 +7,9 @@ namespace {
 
 using namespace palette;
 
-constexpr float kLandscapeVisibility = 5;
+constexpr float kLandscapeVisibility = 6;
+/// For what has many pixels and few vertices: it keeps a software rasteriser busy while the rest is made ready.
+constexpr int kFirst = -1;
 
 SharedMaterial Share(Material material) {
     return std::make_shared<Material>(std::move(material));
@@ -18,7 +20,8 @@ SharedMaterial Pane(Color color) {
 }
 
 SharedMaterial Chevrons(Color base, Color mark, float sweep) {
-    return Share({.shader = "belt", .values = {{"_BaseColor", base}, {"_MarkColor", mark}, {"_Sweep", sweep}}});
+    return Share(
+        {.shader = "belt", .order = kFirst, .values = {{"_BaseColor", base}, {"_MarkColor", mark}, {"_Sweep", sweep}}});
 }
 
 /// What ball.glsl makes a tier of.
@@ -76,14 +79,13 @@ const SharedMaterial& Painted() {
     return material;
 }
 
-// The far things come last, when most of their pixels are already covered.
 const SharedMaterial& Landscape() {
-    static const SharedMaterial material = Share({.visibility = kLandscapeVisibility, .order = 1});
+    static const SharedMaterial material = Share({.visibility = kLandscapeVisibility});
     return material;
 }
 
 const SharedMaterial& Backdrop() {
-    static const SharedMaterial material = Share({.order = 2, .values = {{"_BACKDROP", 1.0f}}});
+    static const SharedMaterial material = Share({.order = kFirst, .values = {{"_BACKDROP", 1.0f}}});
     return material;
 }
 

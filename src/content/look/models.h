@@ -67,7 +67,7 @@ SharedMesh FiringRange(float length);
 
 // The landscape (landscape_models.cpp)
 
-/// Seen from inside.
+/// Seen from inside. It ends where the sea has its plain colour, which the camera's background carries on.
 SharedMesh Dome(float radius);
 /// Each about one unit in radius, and different every time.
 SharedMesh Floe(Random& random);

@@ -14,7 +14,11 @@ void DrawSlab(Drawing& drawing, Vec2 center, Vec2 size, Color color) {
     const float radius = std::min(56.0f, size.y * 0.32f);
     const float lip = std::min(18.0f, size.y * 0.1f);
     const Outline whole = RoundedRectangle(size, radius);
-    drawing.At(center).Stroke(whole, kLine, kInk).Fill(whole, Darker(color, 0.35f));
+    // Only the bottom of the darker body shows.
+    Outline body = whole;
+    std::erase_if(body, [](Vec2 point) { return point.y > 0; });
+    for (const float side : {-1.0f, 1.0f}) body.emplace_back(side * size.x / 2, radius + lip - size.y / 2);
+    drawing.At(center).Stroke(whole, kLine, kInk).Fill(body, Darker(color, 0.35f));
     drawing.At(center + Vec2(0, lip / 2))
         .Fill(RoundedRectangle(size - Vec2(0, lip), radius), Lighter(color, 0.28f), color);
     drawing.At(center + Vec2(0, size.y / 2 - lip * 0.9f))
@@ -46,13 +50,6 @@ Sprite DashedLine(float length, Color color) {
         drawing.At({static_cast<float>(i) * kSpacing, 0}).Stroke(dash, 3, WithAlpha(kInk, 0.7f)).Fill(dash, color);
     }
     return drawing.Finish();
-}
-
-Sprite Dimmer() {
-    constexpr float kFar = 1e5f;
-    return Drawing()
-        .Fill({{-kFar, -kFar}, {-kFar, kFar}, {kFar, kFar}, {kFar, -kFar}}, WithAlpha(kInk, 0.42f))
-        .Finish();
 }
 
 Sprite Flame() {

@@ -10,8 +10,6 @@ Sprite Slab(Vec2 size, Color color);
 /// A flat pill, to lie under a text or to be a bar.
 Sprite Pill(Vec2 size, Color color);
 Sprite DashedLine(float length, Color color);
-/// Covers any screen.
-Sprite Dimmer();
 
 /// Each about 100 across.
 Sprite Flame();

@@ -1,5 +1,6 @@
 #include "content/scene/cameras.h"
 
+#include "content/decor/win_screen_veil.h"
 #include "engine/scene/scene.h"
 #include "engine/visuals/camera.h"
 #include "gameplay/set_interactive_shader_effects.h"
@@ -51,8 +52,9 @@ void AddWarmthCamera(Scene& scene, Transform& ball) {
 
 void BuildCameras(Scene& scene, BallHandler& ball) {
     SceneObject& main = scene.AddObject("Main camera");
-    main.Add<Camera>().hazeRange = {40, 105};
+    main.Add<Camera>().hazeRange = {34, 92};
     main.Add<CameraRig>();
+    main.Add<WinScreenVeil>();
 
     ball.mainMenuCamera = AddShot(scene, kMenu, ball.GetTransform());
     ball.gameplayCamera = AddShot(scene, kRun, ball.GetTransform());

@@ -45,7 +45,8 @@ void BuildBackdrop(Scene& scene) {
     scene.shaderGlobals["_HorizonColor"] = palette::kHorizon;
     scene.shaderGlobals["_SeaColor"] = palette::kSea;
 
-    const Camera& camera = Camera::Main(scene);
+    Camera& camera = Camera::Main(scene);
+    camera.background = palette::kSea;
     SceneObject& backdrop = scene.AddObject("Backdrop");
     Show(backdrop, models::Dome(camera.farPlane * 0.9f), materials::Backdrop());
     backdrop.Add<Follow>().target = camera.GetTransform();

@@ -96,7 +96,6 @@ void AddWinScreen(SceneObject& canvas, UiManager& ui) {
     SceneObject& screen = canvas.AddChild("Win screen");
     screen.SetActive(false);
     ui.winScreenCanvas = screen;
-    AddImage(screen, Vec3(0), sprites::Dimmer());
 
     SceneObject& card = AddWidget(screen, "Card", Vec2(0), {0, 505}).Object();
     card.Add<PopIn>();

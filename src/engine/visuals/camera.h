@@ -16,6 +16,10 @@ public:
     float farPlane = 1000;
     /// Between these distances things dissolve into the haze; beyond the second they are not drawn.
     Vec2 hazeRange{1000, 2000};
+    /// Shows where nothing is drawn.
+    Color background{0, 0, 0, 1};
+    /// Lies over all that it sees but texts, as strongly as it is opaque.
+    Color veil{0};
     std::shared_ptr<const RenderTexture> target;
 
     /// The camera that draws to the screen. Throws if there is none.
