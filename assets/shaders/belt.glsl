@@ -11,14 +11,16 @@ uniform sampler2D _GlobalEffectRT;
 uniform float _OrthographicCamSize;
 uniform vec4 _Position;
 
-VARYING vec3 vBelt;
+VARYING vec2 vBelt;
+VARYING vec4 vAir;
 VARYING vec2 vEffectUv;
 
 #ifdef VERTEX
 
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vBelt = vec3(aUv.x, uTextureOffset.y - aPosition.z * 0.5, gl_Position.w);
+    vBelt = vec2(aUv.x, uTextureOffset.y - aPosition.z * 0.5);
+    vAir = Air(normalize(aPosition - uEye), Haze(gl_Position.w));
     vEffectUv = (aPosition.xz - _Position.xz) / (2.0 * _OrthographicCamSize) + 0.5;
 }
 
@@ -36,7 +38,7 @@ void main() {
     // Warmth drives the blue out of the slate as well, or the glow would be pink.
     vec3 warmth = texture(_GlobalEffectRT, vEffectUv).rgb;
     color = color * (1.0 - warmth.r * vec3(0.0, 0.3, 1.0)) + warmth * (0.85 + 0.2 * chevron);
-    fragment = vec4(Veiled(mix(color, Backdrop(vec3(0.0, -uEye.y / vBelt.z, 1.0)), Haze(vBelt.z))), 1.0);
+    fragment = vec4(color * vAir.a + vAir.rgb, 1.0);
 }
 
 #endif

@@ -54,3 +54,8 @@ float Haze(float depth) {
 vec3 Veiled(vec3 color) {
     return mix(color, uVeil.rgb, uVeil.a);
 }
+
+// Haze and veil together, for a pixel to apply as color * a + rgb.
+vec4 Air(vec3 direction, float haze) {
+    return vec4(Veiled(Backdrop(direction) * haze), (1.0 - haze) * (1.0 - uVeil.a));
+}

@@ -8,7 +8,6 @@ uniform float _Depth;
 uniform vec4 _Warmth;  // where the ball is, and how hot from 0 to 1
 
 VARYING vec3 vWorld;
-
 VARYING vec4 vOverlay;
 
 #ifdef VERTEX
@@ -34,10 +33,11 @@ float Zigzag(float x) {
 
 void main() {
     float depth = -vWorld.y;
-    float level = depth * 0.5 + 2.0 - Zigzag(vWorld.x * 0.23 + depth * 0.11) * 0.7 - Zigzag(vWorld.x * 0.61 + depth * 0.37) * 0.25;
+    float crags = Zigzag(vWorld.x * 0.23 + depth * 0.11) * 0.7 + Zigzag(vWorld.x * 0.61 + depth * 0.37) * 0.25;
+    float level = depth * 0.5 - crags;
     float pixel = fwidth(level) + 1e-4;
     float within = fract(level);
-    float stratum = floor(level) - 2.0 + min(within / pixel, 1.0);
+    float stratum = floor(level) + min(within / pixel, 1.0);
 
     float down = min(2.0 * sqrt(max(stratum - 0.7, 0.0) * 2.0 / _Depth), 2.0);
     vec3 color = mix(mix(_BaseColor.rgb, _MarkColor.rgb, min(down, 1.0)), _DeepColor.rgb, max(down - 1.0, 0.0));
@@ -47,8 +47,9 @@ void main() {
     vec2 cell = vWorld.xy * 1.1 + stratum * 0.43;
     float lot = fract(dot(floor(cell) * floor(cell).yx + floor(cell), vec2(0.317, 0.7549)));
     float bubble = clamp((lot * 0.42 - 0.27 - length(fract(cell) - 0.5)) * 0.5 / pixel, 0.0, 1.0);
-    color += bubble * 0.15 + lip * 0.13 + glint * 0.045 + 0.04 - (level - stratum - 1.0) * 0.1;
-    color = mix(vec3(0.97, 0.99, 1.0), color, clamp(stratum, 0.0, 1.0)) ;
+    color += bubble * 0.15 + lip * 0.13 + glint * 0.045 + 0.04 - (level - stratum + 1.0) * 0.1;
+    // The topmost is snow.
+    color = mix(vec3(0.97, 0.99, 1.0), color, clamp(stratum, 0.0, 1.0));
     color = color * vOverlay.a + vOverlay.rgb;
 
     vec3 toBall = vWorld - _Warmth.xyz;

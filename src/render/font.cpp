@@ -44,6 +44,10 @@ const Glyph& Font::GlyphOf(char character) {
     return *glyph;
 }
 
+float Font::Margin() const {
+    return kSpread / _capitalHeight;
+}
+
 Glyph Font::Make(char character) {
     if (FT_Load_Char(_face.get(), character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
     FT_GlyphSlot slot = _face->glyph;

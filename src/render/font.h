@@ -35,6 +35,9 @@ public:
     /// Any other character shows as a question mark.
     const Glyph& GlyphOf(char character);
 
+    /// How far a glyph reaches beyond its letter.
+    float Margin() const;
+
     /// One byte a pixel; it holds only the rows in use.
     const std::vector<std::uint8_t>& Atlas() const { return _atlas; }
     /// Grows whenever the atlas changes.

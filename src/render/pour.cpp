@@ -10,6 +10,8 @@ namespace {
 // Levels of a glyph's distance field.
 constexpr float kLetterEdge = 0.5f;
 constexpr float kOutlineEdge = 0.2f;
+/// 2 would cut a glyph's quad right at the edge that it shows; the rest is room to blur in.
+constexpr float kTrim = 1.4f;
 
 struct Quad {
     Vec3 center;
@@ -82,12 +84,16 @@ void Pour(const Text& text, const View& view, Font& font, DrawList& list) {
         for (const char character : text.text) {
             const Glyph& glyph = font.GlyphOf(character);
             const Vec2 middle = pen + (glyph.lower + glyph.upper) * 0.5f;
-            const Vec2 half = (glyph.upper - glyph.lower) * 0.5f;
-            PourQuad({pose.position + right * middle.x + up * middle.y, right * half.x, up * half.y, glyph.lowerUv,
-                      glyph.upperUv, color, Vec3(edge, 0, 0), glm::mix(shading, Color(1), glyph.lower.y),
-                      glm::mix(shading, Color(1), glyph.upper.y)},
-                     list);
             pen.x += glyph.advance;
+            if (glyph.lower == glyph.upper) continue;
+            // The higher the level, the less of the field's margin can show, and empty pixels cost as much as any.
+            const Vec2 whole = (glyph.upper - glyph.lower) * 0.5f;
+            const Vec2 half = whole - font.Margin() * edge * kTrim;
+            const Vec2 trimUv = (glyph.upperUv - glyph.lowerUv) * 0.5f * (1.0f - half / whole);
+            PourQuad({pose.position + right * middle.x + up * middle.y, right * half.x, up * half.y,
+                      glyph.lowerUv + trimUv, glyph.upperUv - trimUv, color, Vec3(edge, 0, 0),
+                      glm::mix(shading, Color(1), glyph.lower.y), glm::mix(shading, Color(1), glyph.upper.y)},
+                     list);
         }
     };
     // The whole outline goes under the whole line, and a little lower, which gives the letters weight.
@@ -104,6 +110,7 @@ void Pour(const ParticleSystem& system, const View& view, DrawList& list) {
     const float scale = style.attached ? emitter.scale.y : 1;
     const Vec3 right = view.eye.rotation * kRight;
     const Vec3 up = view.eye.rotation * kUp;
+    const Vec3 forward = view.eye.rotation * kForward;
 
     for (const Particle& particle : system.Particles()) {
         const float radius = particle.size / 2 * glm::mix(1.0f, style.growth, particle.age) * scale;
@@ -112,25 +119,27 @@ void Pour(const ParticleSystem& system, const View& view, DrawList& list) {
                   .shape = {style.softness, style.glow, 0}};
         quad.color.a *= Presence(particle.age);
 
-        const auto pourAlong = [&](Vec2 along, float length, float width) {
-            quad.halfRight = (right * along.x + up * along.y) * radius * length;
+        const auto pourAlong = [&](Vec2 along, float width) {
+            quad.halfRight = (right * along.x + up * along.y + particle.velocity * style.stretch) * radius;
             quad.halfUp = (up * along.x - right * along.y) * radius * width;
             PourQuad(quad, list);
         };
-        const Vec2 flight(glm::dot(particle.velocity, right), glm::dot(particle.velocity, up));
+        // Its motion across the screen, perspective and all.
+        const Vec3 toward = quad.center - view.eye.position;
+        const Vec3 seen = particle.velocity -
+                          toward * glm::dot(particle.velocity, forward) / std::max(glm::dot(toward, forward), 1.0f);
+        const Vec2 flight(glm::dot(seen, right), glm::dot(seen, up));
         const float speed = glm::length(flight);
         const float turn = particle.phase + particle.age * particle.lifetime * kTumbleRate;
         switch (style.shape) {
-            case ParticleShape::Disc:
-                pourAlong(speed > 0 ? flight / speed : Vec2(1, 0), 1 + speed * style.stretch, 1);
-                break;
+            case ParticleShape::Disc: pourAlong(speed > 0 ? flight / speed : Vec2(1, 0), 1); break;
             case ParticleShape::Star:
-                pourAlong({1, 0}, 1, kRayWidth);
-                pourAlong({0, 1}, 1, kRayWidth);
+                pourAlong({1, 0}, kRayWidth);
+                pourAlong({0, 1}, kRayWidth);
                 break;
             case ParticleShape::Flake:
                 quad.lowerUv = quad.upperUv = Vec2(0);
-                pourAlong({glm::cos(turn), glm::sin(turn)}, 1, 0.15f + 0.45f * glm::abs(glm::sin(turn * 1.7f)));
+                pourAlong({glm::cos(turn), glm::sin(turn)}, 0.15f + 0.45f * glm::abs(glm::sin(turn * 1.7f)));
                 break;
         }
     }

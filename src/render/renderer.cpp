@@ -35,6 +35,10 @@ void Stream(GLenum buffer, const std::vector<Element>& elements) {
     glBufferData(buffer, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), GL_STREAM_DRAW);
 }
 
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
 bool DrawsInSoftware() {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
@@ -89,7 +93,7 @@ Renderer::Renderer(const std::filesystem::path& assets, std::span<const char* co
 
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
+
     glDisable(GL_DITHER);
     // Colours come multiplied by their opacity, so one blend both covers and glows.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -140,9 +144,8 @@ void Renderer::DrawBatch(const Batch& batch, const View& view, const ShaderValue
         const ShaderValue* own = Find(material.values, uniform.name);
         SetUniform(uniform, own ? own : Find(globals, uniform.name));
     }
-    (material.translucent ? glEnable : glDisable)(GL_BLEND);
-    // Pressed against the near plane rather than untested: a software driver compiles a shader anew for each test.
-    glDepthRangef(0, batch.onTop ? 0 : 1);
+    Switch(GL_BLEND, material.translucent);
+    Switch(GL_DEPTH_TEST, !batch.onTop);
     glDepthMask(material.translucent ? GL_FALSE : GL_TRUE);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));

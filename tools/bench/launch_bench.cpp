@@ -63,10 +63,9 @@ struct Launches {
     Timings firstFrame;
     double peakMegabytes = 0;
 
-    void LaunchOne(const char* role) {
-        const TempFolder emptyShaderCache;
+    void LaunchOne(const char* role, const TempFolder& shaderCache) {
         const std::string command = fmt::format("{}={} MESA_SHADER_CACHE_DIR=\"{}\" exec /proc/{}/exe", kRole, role,
-                                                emptyShaderCache.Path().string(), getpid());
+                                                shaderCache.Path().string(), getpid());
         std::shared_ptr<std::FILE> copy;
         const auto listen = [&] {
             if (!copy || std::fscanf(copy.get(), "%lf", &peakMegabytes) != 1)
@@ -80,12 +79,17 @@ struct Launches {
     }
 };
 
-void Launch(benchmark::State& state) {
+/// Cold is the very first start on a machine, when the driver has yet to compile the shaders.
+void Launch(benchmark::State& state, bool cold) {
+    const TempFolder keptCache;
+    if (!cold) Launches().LaunchOne("game", keptCache);
     Launches bare;
     Launches game;
     for ([[maybe_unused]] auto iteration : state) {
-        bare.LaunchOne("bare");
-        game.LaunchOne("game");
+        const TempFolder bareCache;
+        const TempFolder gameCache;
+        bare.LaunchOne("bare", cold ? bareCache : keptCache);
+        game.LaunchOne("game", cold ? gameCache : keptCache);
     }
     state.counters["bare_ms"] = bare.firstFrame.Median();
     state.counters["game_ms"] = game.firstFrame.Median();
@@ -93,7 +97,8 @@ void Launch(benchmark::State& state) {
     state.counters["bare_MB"] = bare.peakMegabytes;
     state.counters["extra_MB"] = game.peakMegabytes - bare.peakMegabytes;
 }
-BENCHMARK(Launch)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Launch, cold, true)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Launch, warm, false)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

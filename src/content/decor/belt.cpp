@@ -19,7 +19,7 @@ float Brink() {
 
 void BeltSurface::OnLateFrame() {
     constexpr float kUnitsPerRepeat = 2;
-    constexpr float kFurthest = 150;
+    constexpr float kFurthest = 100;
     Transform& surface = GetTransform();
     surface.SetLocalPosition({surface.LocalPosition().x, 0, -kLeadIn});
     surface.SetLocalScale({1, 1, kLeadIn + std::min(Brink(), kFurthest)});

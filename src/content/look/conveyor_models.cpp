@@ -17,9 +17,18 @@ constexpr float kKerbOffset = kBottleBeltHalfWidth + kKerbWidth / 2;
 }  // namespace
 
 SharedMesh BeltSurface(float halfWidth) {
-    Mesh belt{.positions = {{-halfWidth, 0, 0}, {-halfWidth, 0, 1}, {halfWidth, 0, 1}, {halfWidth, 0, 0}},
-              .uvs = {{-1, 0}, {-1, 1}, {1, 1}, {1, 0}},
-              .triangles = {0, 1, 2, 0, 2, 3}};
+    // In lengths, because haze is worked out at the vertices.
+    constexpr int kLengths = 12;
+    Mesh belt;
+    for (int joint = 0; joint <= kLengths; ++joint) {
+        for (const float side : {-1.0f, 1.0f}) {
+            belt.positions.emplace_back(side * halfWidth, 0, static_cast<float>(joint) / kLengths);
+            belt.uvs.emplace_back(side, 0);
+        }
+        if (const int left = 2 * joint; joint > 0) {
+            belt.triangles.insert(belt.triangles.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
+        }
+    }
     belt.RecalculateNormals();
     belt.RecalculateBounds();
     return std::make_shared<const Mesh>(std::move(belt));
@@ -35,13 +44,16 @@ const SharedMesh& Rails() {
             rails.At({kBottleBeltX + side * kKerbOffset, -0.08f, kRailLength / 2})
                 .Bar({kKerbWidth, 0.4f, kRailLength}, 0.05f, {Lighter(kPetBase, 0.65f)});
         }
-        // A roller shows only where it sticks out from under the ball's belt.
-        for (const float side : {-1.0f, 1.0f}) {
-            rails.At({side * kRailX, -0.26f, 0.5f}, {0, 0, side * -90})
-                .Lathe({{0.22f, 0.1f}, {0.22f, 0.5f}, {0, 0.56f}}, 6, {kSteel, 0.7f});
-        }
         return rails.Finish();
     }();
+    return mesh;
+}
+
+const SharedMesh& RollerEnd() {
+    static const SharedMesh mesh = Model()
+                                       .At({kRailX, -0.26f, 0}, {0, 0, -90})
+                                       .Lathe({{0.22f, 0.1f}, {0.22f, 0.5f}, {0, 0.56f}}, 7, {kSteel, 0.7f})
+                                       .Finish();
     return mesh;
 }
 

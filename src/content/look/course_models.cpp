@@ -123,14 +123,11 @@ const SharedMesh& Cash() {
 const SharedMesh& Bottle() {
     static const SharedMesh mesh = [] {
         Model flask;
-        flask
-            .Lathe({{0, -0.4f}, {0.22f, -0.38f}, {0.34f, -0.2f}, {0.33f, -0.04f}, {0.27f, 0.06f}}, 10,
-                   {kHeatOrange, 0.8f, 0.75f})
+        flask.Lathe({{0.18f, -0.4f}, {0.34f, -0.2f}, {0.33f, -0.04f}, {0.27f, 0.06f}}, 9, {kHeatOrange, 0.8f, 0.75f})
             .Repaint(
                 [](Vec3 position, Vec3, Color) { return glm::mix(Rgb(0xFFC531), kHeatRed, 0.15f - position.y * 2); });
-        flask.Lathe({{0.27f, 0.06f}, {0.12f, 0.2f}, {0.11f, 0.33f}, {0.16f, 0.38f}, {0.1f, 0.4f}}, 10,
-                    {Lighter(kIce, 0.6f), 1, 0.2f});
-        flask.Lathe({{0.1f, 0.38f}, {0.13f, 0.53f}, {0, 0.56f}}, 8, {kPetBase});
+        flask.Lathe({{0.27f, 0.06f}, {0.12f, 0.2f}, {0.12f, 0.34f}, {0.16f, 0.39f}}, 9, {Lighter(kIce, 0.6f), 1, 0.2f});
+        flask.Lathe({{0.16f, 0.39f}, {0.14f, 0.52f}, {0, 0.55f}}, 9, {kPetBase});
         return flask.Finish();
     }();
     return mesh;

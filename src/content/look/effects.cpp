@@ -83,12 +83,12 @@ Effect Sparks() {
 Effect Trail(float courseSpeed) {
     return {.rate = 60,
             .style = {.lifetime = {0.26f, 0.4f},
-                      .area = {0.3f, 0.1f, 0.1f},
+                      .area = {0.3f, 0.03f, 0.1f},
                       .velocity = {0, 0, -courseSpeed * 0.8f},
                       .scatter = {-0.4f, 0, 1.2f},
                       .size = {0.4f, 0.62f},
                       .growth = 0.1f,
-                      .stretch = 0.45f,
+                      .stretch = 0.28f,
                       .softness = 0.6f,
                       .glow = 0.5f,
                       .attached = false}};
@@ -206,7 +206,7 @@ Effect Jet() {
                       .growth = 1.7f,
                       .startColor = kHeatYellow,
                       .endColor = kHeatRed,
-                      .stretch = 0.07f,
+                      .stretch = 0.06f,
                       .softness = 0.45f,
                       .glow = 0.3f}};
 }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float kLandscapeVisibility = 6;
+constexpr float kLandscapeVisibility = 5.5f;
 /// For what has many pixels and few vertices: it keeps a software rasteriser busy while the rest is made ready.
 constexpr int kFirst = -1;
 

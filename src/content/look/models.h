@@ -27,8 +27,10 @@ inline constexpr float kRailLength = 4;
 
 /// One unit long.
 SharedMesh BeltSurface(float halfWidth);
-/// Rails, rollers and beams for both belts, `kRailLength` long.
+/// For both belts, `kRailLength` long.
 const SharedMesh& Rails();
+/// All that shows of a roller, on the right. It is a mesh of its own so that the far ones are culled as specks.
+const SharedMesh& RollerEnd();
 SharedMesh Legs(float height);
 /// Where both belts end.
 const SharedMesh& EndDrum();

@@ -39,7 +39,7 @@ void AddEffects(BallHandler& ball, float courseSpeed) {
     ball.ballHeatParticle = AddEffect(model, kCenter, effects::Embers());
     ball.heatParticle->Play();
     ball.ballHeatParticle->Play();
-    ball.trailParticle = AddEffect(model, {0, 0.16f, -0.5f}, effects::Trail(courseSpeed));
+    ball.trailParticle = AddEffect(model, {0, 0.26f, -0.6f}, effects::Trail(courseSpeed));
     ball.ballSmokeParticle = AddEffect(root, {0, 0.8f, 0.1f}, effects::Steam());
     ball.ballWaterParticle = AddEffect(root, {0, 0.6f, 0.4f}, effects::Droplets());
     ball.ballFinalWallParticle = AddEffect(root, {0, 0.15f, -0.5f}, effects::Sparks());

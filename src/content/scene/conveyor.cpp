@@ -37,6 +37,9 @@ void AddConveyorFrame(SceneObject& parent, float length, float height) {
         Show(parent.AddChild("Rails", kForward * z), models::Rails())
             .GetTransform()
             .SetLocalScale({1, 1, step / models::kRailLength});
+        for (const float degrees : {0.0f, 180.0f}) {
+            Show(parent.AddChild("Roller", kForward * z), models::RollerEnd()).GetTransform().Rotate(kUp * degrees);
+        }
         if (i % kRailsPerLeg == 1) Show(parent.AddChild("Legs", kForward * (z + step / 2)), legs);
     }
 }

@@ -1,5 +1,5 @@
 #include "content/data/course_geometry.h"
-#include "content/decor/motions.h"
+#include "content/decor/wall.h"
 #include "content/look/models.h"
 #include "content/look/sprites.h"
 #include "content/scene/features.h"

@@ -1,5 +1,6 @@
 #include "content/data/course_geometry.h"
 #include "content/decor/belt.h"
+#include "content/decor/motions.h"
 #include "content/look/models.h"
 #include "content/scene/features.h"
 #include "content/scene/parts.h"
@@ -22,11 +23,17 @@ struct GateParts {
 GateParts AddGate(SceneObject& segment, Vec2 place, const SharedMaterial& material) {
     SceneObject& root = segment.AddChild("Gate", OnBelt(place));
     AddTrigger(root, kUp * kTriggerSize.y / 2.0f, kTriggerSize);
-    AddShadow(root, {geometry::kGateWidth * 0.62f, 0.55f});
-    Show(root, models::GateFittings());
+
+    // A gate that the ball has left behind would loom up in front of the camera.
+    SceneObject& frame = root.AddChild("Frame");
+    auto& lift = frame.Add<MakeWay>();
+    lift.upUntil = -1;
+    lift.downBy = -4;
+    AddShadow(frame, {geometry::kGateWidth * 0.62f, 0.55f});
+    Show(frame, models::GateFittings());
     // The sign is high enough to stay clear of the ball's label until the ball is through.
-    return {root, Show(root.AddChild("Pane"), models::GatePane(), material),
-            AddText(root, {0, 1.72f, -0.2f}, {.size = 0.7f, .maxWidth = geometry::kGateWidth - 0.55f})};
+    return {root, Show(frame.AddChild("Pane"), models::GatePane(), material),
+            AddText(frame, {0, 1.72f, -0.2f}, {.size = 0.7f, .maxWidth = geometry::kGateWidth - 0.55f})};
 }
 
 void AddArea(SceneObject& segment, HeatGate& gate, const GateAreaData& data) {

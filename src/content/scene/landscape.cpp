@@ -1,6 +1,7 @@
 #include "content/scene/landscape.h"
 
 #include "content/decor/motions.h"
+#include "content/decor/wall.h"
 #include "content/look/models.h"
 #include "content/scene/parts.h"
 #include "engine/visuals/camera.h"
@@ -40,14 +41,15 @@ void Strew(SceneObject& parent, float courseLength, const Strewing& kind) {
     }
 }
 
-void BuildBackdrop(Scene& scene) {
+void AddBackdrop(SceneObject& landscape) {
+    Scene& scene = landscape.GetScene();
     scene.shaderGlobals["_SkyColor"] = palette::kSky;
     scene.shaderGlobals["_HorizonColor"] = palette::kHorizon;
     scene.shaderGlobals["_SeaColor"] = palette::kSea;
 
     Camera& camera = Camera::Main(scene);
     camera.background = palette::kSea;
-    SceneObject& backdrop = scene.AddObject("Backdrop");
+    SceneObject& backdrop = landscape.AddChild("Backdrop");
     Show(backdrop, models::Dome(camera.farPlane * 0.9f), materials::Backdrop());
     backdrop.Add<Follow>().target = camera.GetTransform();
 }
@@ -55,16 +57,17 @@ void BuildBackdrop(Scene& scene) {
 }  // namespace
 
 void BuildLandscape(SceneObject& course, float courseLength, float heightAboveSea) {
-    BuildBackdrop(course.GetScene());
+    SceneObject& landscape = course.AddChild("Landscape");
+    course.Add<HideBehindWall>().scenery = landscape;
+    AddBackdrop(landscape);
 
     const float sea = -heightAboveSea;
-    const auto floes = Strewing{models::Floe, 6, {8, 95}, {sea - 0.5f, sea}, {2.5f, 9}, 10};
-    const auto farFloes = Strewing{models::Floe, 12, {95, 330}, {sea - 0.5f, sea}, {8, 20}, 11};
+    const auto floes = Strewing{models::Floe, 8, {24, 95}, {sea - 0.5f, sea}, {2.5f, 9}, 10};
+    const auto farFloes = Strewing{models::Floe, 15, {95, 330}, {sea - 0.5f, sea}, {8, 20}, 11};
     const auto icebergs = Strewing{models::Peak, 75, {55, 90}, {sea, sea}, {14, 24}, 12};
     const auto mountains = Strewing{models::Peak, 28, {115, 330}, {sea, sea}, {52, 84}, 13};
     const auto lowClouds = Strewing{models::Cloud, 70, {17, 42}, {-26, -9}, {4, 7}, 14};
-    const auto highClouds = Strewing{models::Cloud, 46, {28, 190}, {22, 62}, {13, 26}, 15};
-    SceneObject& landscape = course.AddChild("Landscape");
+    const auto highClouds = Strewing{models::Cloud, 54, {28, 190}, {22, 62}, {13, 26}, 15};
     for (const Strewing& kind : {floes, farFloes, icebergs, mountains, lowClouds, highClouds}) {
         Strew(landscape, courseLength, kind);
     }

@@ -92,7 +92,10 @@ void AddPetBase(SceneObject& segment, const PetBaseData& data, float courseSpeed
     Show(root.AddChild("Range", {0, GroundShadow::kHeight / 2, -1}), models::FiringRange(penDistance + 1));
 
     SceneObject& pens = root.AddChild("Pens", kForward * (penDistance + geometry::kPenDepth / 2));
-    pens.Add<MakeWay>();
+    // The ball comes back just short of them, and would roll through.
+    auto& lift = pens.Add<MakeWay>();
+    lift.upUntil = 4.2f;
+    lift.downBy = 1.4f;
     float x = -models::kPenWidth;
     for (const PenData& pen : data.pens) {
         AddPen(pens, x, base, pen);

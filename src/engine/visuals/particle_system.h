@@ -28,7 +28,7 @@ struct ParticleStyle {
     Color startColor{1};
     Color endColor{1};
     ParticleShape shape = ParticleShape::Disc;
-    float stretch = 0;     ///< how much longer a disc is drawn along its flight, for each unit a second
+    float stretch = 0;     ///< how much longer it is drawn along its flight, for each unit a second
     float softness = 0;    ///< 0 for a sharp rim, 1 to fade from the middle
     float glow = 0;        ///< 0 covers what is behind, 1 only adds light
     bool attached = true;  ///< they move and scale with the emitter instead of staying behind
