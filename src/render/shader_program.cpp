@@ -22,25 +22,29 @@ std::string Complaint(GLuint object, decltype(glGetShaderInfoLog) getLog) {
     return text.substr(0, text.find('\n'));
 }
 
-/// Returns what is wrong with the source, if anything.
-std::string AttachStage(GLuint program, GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const std::array parts{"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX" : "", source.c_str()};
-    glShaderSource(shader, parts.size(), parts.data(), nullptr);
-    glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    std::string fault = compiled ? "" : "does not compile: " + Complaint(shader, glGetShaderInfoLog);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
+/// Returns what is wrong with the source, if anything. The stages go to `program`, unless that is 0.
+std::string Compile(const std::string& source, GLuint program) {
+    std::string fault;
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const GLuint shader = glCreateShader(stage);
+        const std::array parts{"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX" : "", source.c_str()};
+        glShaderSource(shader, parts.size(), parts.data(), nullptr);
+        glCompileShader(shader);
+        GLint compiled = GL_FALSE;
+        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+        if (!compiled && fault.empty()) fault = "does not compile: " + Complaint(shader, glGetShaderInfoLog);
+        if (program != 0) glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
     return fault;
 }
 
 GLuint Link(const std::filesystem::path& file) {
-    const std::string source = ReadSource(file.parent_path() / "common.glsl") + ReadSource(file);
+    const std::filesystem::path commonFile = file.parent_path() / "common.glsl";
+    const std::string common = ReadSource(commonFile);
+    const std::string source = common + ReadSource(file);
     const GLuint program = glCreateProgram();
-    std::string fault = AttachStage(program, GL_VERTEX_SHADER, source);
-    if (fault.empty()) fault = AttachStage(program, GL_FRAGMENT_SHADER, source);
+    std::string fault = Compile(source, program);
     if (fault.empty()) {
         glLinkProgram(program);
         GLint linked = GL_FALSE;
@@ -49,7 +53,10 @@ GLuint Link(const std::filesystem::path& file) {
         fault = "does not link: " + Complaint(program, glGetProgramInfoLog);
     }
     glDeleteProgram(program);
-    throw std::runtime_error(file.string() + ": " + fault);
+
+    // The driver sees the two files as one, so only a second try tells which is to blame.
+    const bool inCommon = !Compile(common + "\nvoid main() {}\n", 0).empty();
+    throw std::runtime_error((inCommon ? commonFile : file).string() + ": " + fault);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST_F(Program, AFailedStartSaysWhyInOneLineAndLeavesTheSaveAlone) {
     expectRefusal("belt.glsl: does not compile");
     std::filesystem::remove(folder / "shaders/lit.glsl");
     expectRefusal("lit.glsl: missing");
+    folder.Write("shaders/lit.glsl", "void main() {}");
+    folder.Write("shaders/common.glsl", "nonsense");
+    expectRefusal("common.glsl: does not compile");
     std::filesystem::remove_all(folder / "fonts");
     expectRefusal("assets/fonts/");
     Edit("tuning.toml", "speed = 8", "speed = -8");
