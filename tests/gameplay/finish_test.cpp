@@ -30,6 +30,12 @@ TEST_F(FinishTest, TheArmCarriesTheBallOntoTheWall) {
     EXPECT_EQ(Until(HeadlessGame::OnWinScreen), 60);
 }
 
+TEST_F(FinishTest, TheArmWaitsAtItsFullHeightAgainAfterCarryingALargeBall) {
+    Run({.length = 10, .scaleGates = {{.place = {0, 4}, .scale = 2}}});
+    RunToMainMenu();
+    EXPECT_FLOAT_EQ(Ball().ballArm->GetTransform().Position().y, BallHandler::kArmRaisedY);
+}
+
 TEST_F(FinishTest, EachPointOfHeatIsOneTickAndAColdBallStillGetsOne) {
     for (const auto& [heat, ticks] : {std::pair{0, 1}, {1, 1}, {5, 5}}) {
         RunAtWall(heat);

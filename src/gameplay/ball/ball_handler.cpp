@@ -39,6 +39,9 @@ void BallHandler::EnableCorrectBallInMainMenu() {
     root.SetPosition(Vec3(0));
     root.SetRotation(kNoRotation);
     root.SetLocalScale(Vec3(1));
+    // The arm shrinks with the ball: raised over a large one, it would hang low enough to be seen in the next run.
+    Transform& arm = ballArm->GetTransform();
+    arm.SetPosition(With(arm.Position(), {.y = kArmRaisedY}));
     _currentBallHeat = StatsManager::instance->GiveCurrentTemperature();
     MoveBallHeatUi(true);
     UpdateBallHeatText(false, 0).Forget();
@@ -69,8 +72,6 @@ void BallHandler::AbandonRun() {
     ToggleIceCubeParticles(false);
     ToggleFinishParticles(false);
     ballArm->SetActive(false);
-    Transform& arm = ballArm->GetTransform();
-    arm.SetPosition(With(arm.Position(), {.y = kArmRaisedY}));
 }
 
 void BallHandler::EnablePetBaseMovement() {
