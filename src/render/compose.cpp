@@ -55,12 +55,14 @@ public:
             }
         }
         for (const Image* image : scene.All<Image>()) {
-            if (Shows(*image) && image->sprite && image->fillAmount > 0)
+            if (Shows(*image) && image->sprite && image->fillAmount > 0) {
                 AddMesh(*image, *image->sprite, kImageMaterial);
+            }
         }
         for (const Text* text : scene.All<Text>()) {
+            if (!Shows(*text)) continue;
             const float reach = text->style.size * static_cast<float>(text->text.size());
-            if (Shows(*text)) Add(*text, kTextMaterial, Vec3(0), Vec3(reach, 0, 0), text->style.onTop);
+            Add(*text, kTextMaterial, Vec3(0), Vec3(reach, 0, 0), text->style.onTop);
         }
         for (const ParticleSystem* system : scene.All<ParticleSystem>()) {
             if (Shows(*system) && !system->Particles().empty()) {
@@ -87,6 +89,7 @@ private:
         std::variant<const MeshRenderer*, const Image*, const Text*, const ParticleSystem*> thing;
         const Material* material;
         bool onTop;
+        /// On top or not, translucent or not, the material's order, and the place among its equals.
         std::tuple<bool, bool, int, double> rank;
     };
 
@@ -119,6 +122,7 @@ private:
         return glm::dot(point - eye.position, eye.rotation * kForward * Vec3(1, 0, 1));
     }
 
+    // Solids of one material go together, and the materials in the order in which they were first seen.
     double MaterialIndex(const Material& material) {
         const auto index = std::ranges::find(_materials, &material) - _materials.begin();
         if (index == std::ssize(_materials)) _materials.push_back(&material);

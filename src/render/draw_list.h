@@ -8,8 +8,8 @@
 
 namespace marlowfen {
 
-/// In world space, or on the canvas. Letters and particles have no use for a normal, and carry
-/// what their shaders ask for there instead.
+/// In world space, or on the canvas. Letters and particles have no use for a normal, and carry what their shaders ask
+/// for there instead.
 struct Vertex {
     Vec3 position;
     Vec3 normal;

@@ -54,6 +54,47 @@ float Presence(float age) {
     return std::min({age * 12 + 0.3f, 1.0f, (1 - age) * 2.5f});
 }
 
+/// The direction in which a point is seen to move across the screen, perspective and all.
+Vec2 HeadingOnScreen(Vec3 position, Vec3 velocity, const Pose& eye) {
+    const Quat toEye = glm::conjugate(eye.rotation);
+    const Vec3 at = toEye * (position - eye.position);
+    const Vec3 moving = toEye * velocity;
+    const Vec2 heading = Vec2(moving) - Vec2(at) * moving.z / std::max(at.z, 1.0f);
+    return glm::length(heading) > 0 ? glm::normalize(heading) : Vec2(1, 0);
+}
+
+void PourParticle(const Particle& particle, const ParticleStyle& style, Vec3 center, float scale, const Pose& eye,
+                  DrawList& list) {
+    constexpr float kTumbleRate = 7;
+    constexpr float kRayWidth = 0.22f;
+    const float radius = particle.size / 2 * glm::mix(1.0f, style.growth, particle.age) * scale;
+    Quad quad{.center = center,
+              .color = glm::mix(style.startColor, style.endColor, particle.age),
+              .shape = {style.softness, style.glow, 0}};
+    quad.color.a *= Presence(particle.age);
+
+    // Facing the eye, with its length along a direction on the screen and its width as a share of that.
+    const auto pourAlong = [&](Vec2 along, float width) {
+        quad.halfRight = (eye.rotation * Vec3(along, 0) + particle.velocity * style.stretch) * radius;
+        quad.halfUp = eye.rotation * Vec3(-along.y, along.x, 0) * radius * width;
+        PourQuad(quad, list);
+    };
+    switch (style.shape) {
+        case ParticleShape::Disc: pourAlong(HeadingOnScreen(center, particle.velocity, eye), 1); break;
+        case ParticleShape::Star:
+            pourAlong({1, 0}, kRayWidth);
+            pourAlong({0, 1}, kRayWidth);
+            break;
+        case ParticleShape::Flake: {
+            const float turn = particle.phase + particle.age * particle.lifetime * kTumbleRate;
+            // The middle of the shader's disc is solid, which fills the whole quad.
+            quad.lowerUv = quad.upperUv = Vec2(0);
+            pourAlong({glm::cos(turn), glm::sin(turn)}, 0.15f + 0.45f * glm::abs(glm::sin(turn * 1.7f)));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void Pour(const MeshRenderer& renderer, DrawList& list) {
@@ -90,10 +131,16 @@ void Pour(const Text& text, const View& view, Font& font, DrawList& list) {
             const Vec2 whole = (glyph.upper - glyph.lower) * 0.5f;
             const Vec2 half = whole - font.Margin() * edge * kTrim;
             const Vec2 trimUv = (glyph.upperUv - glyph.lowerUv) * 0.5f * (1.0f - half / whole);
-            PourQuad({pose.position + right * middle.x + up * middle.y, right * half.x, up * half.y,
-                      glyph.lowerUv + trimUv, glyph.upperUv - trimUv, color, Vec3(edge, 0, 0),
-                      glm::mix(shading, Color(1), glyph.lower.y), glm::mix(shading, Color(1), glyph.upper.y)},
-                     list);
+            const Quad quad{.center = pose.position + right * middle.x + up * middle.y,
+                            .halfRight = right * half.x,
+                            .halfUp = up * half.y,
+                            .lowerUv = glyph.lowerUv + trimUv,
+                            .upperUv = glyph.upperUv - trimUv,
+                            .color = color,
+                            .shape = {edge, 0, 0},
+                            .lowerTint = glm::mix(shading, Color(1), glyph.lower.y),
+                            .upperTint = glm::mix(shading, Color(1), glyph.upper.y)};
+            PourQuad(quad, list);
         }
     };
     // The whole outline goes under the whole line, and a little lower, which gives the letters weight.
@@ -102,46 +149,10 @@ void Pour(const Text& text, const View& view, Font& font, DrawList& list) {
 }
 
 void Pour(const ParticleSystem& system, const View& view, DrawList& list) {
-    constexpr float kTumbleRate = 7;
-    constexpr float kRayWidth = 0.22f;
-    const ParticleStyle& style = system.style;
-    const Pose& emitter = system.GetTransform().WorldPose();
-    const Vec3 origin = style.attached ? emitter.position : Vec3(0);
-    const float scale = style.attached ? emitter.scale.y : 1;
-    const Vec3 right = view.eye.rotation * kRight;
-    const Vec3 up = view.eye.rotation * kUp;
-    const Vec3 forward = view.eye.rotation * kForward;
-
+    const Pose emitter = system.style.attached ? system.GetTransform().WorldPose() : Pose{};
+    const float scale = emitter.scale.y;
     for (const Particle& particle : system.Particles()) {
-        const float radius = particle.size / 2 * glm::mix(1.0f, style.growth, particle.age) * scale;
-        Quad quad{.center = origin + particle.position * scale,
-                  .color = glm::mix(style.startColor, style.endColor, particle.age),
-                  .shape = {style.softness, style.glow, 0}};
-        quad.color.a *= Presence(particle.age);
-
-        const auto pourAlong = [&](Vec2 along, float width) {
-            quad.halfRight = (right * along.x + up * along.y + particle.velocity * style.stretch) * radius;
-            quad.halfUp = (up * along.x - right * along.y) * radius * width;
-            PourQuad(quad, list);
-        };
-        // Its motion across the screen, perspective and all.
-        const Vec3 toward = quad.center - view.eye.position;
-        const Vec3 seen = particle.velocity -
-                          toward * glm::dot(particle.velocity, forward) / std::max(glm::dot(toward, forward), 1.0f);
-        const Vec2 flight(glm::dot(seen, right), glm::dot(seen, up));
-        const float speed = glm::length(flight);
-        const float turn = particle.phase + particle.age * particle.lifetime * kTumbleRate;
-        switch (style.shape) {
-            case ParticleShape::Disc: pourAlong(speed > 0 ? flight / speed : Vec2(1, 0), 1); break;
-            case ParticleShape::Star:
-                pourAlong({1, 0}, kRayWidth);
-                pourAlong({0, 1}, kRayWidth);
-                break;
-            case ParticleShape::Flake:
-                quad.lowerUv = quad.upperUv = Vec2(0);
-                pourAlong({glm::cos(turn), glm::sin(turn)}, 0.15f + 0.45f * glm::abs(glm::sin(turn * 1.7f)));
-                break;
-        }
+        PourParticle(particle, system.style, emitter.position + particle.position * scale, scale, view.eye, list);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "render/renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <string_view>
 
 #include "render/compose.h"
 
@@ -78,9 +81,9 @@ bool SetBuiltIn(const ShaderProgram::Uniform& uniform, const View& view, const M
 
 Renderer::Renderer(const std::filesystem::path& assets, std::span<const char* const> materialShaders)
     : _inSoftware(DrawsInSoftware()), _font(assets / "fonts" / "LeagueSpartan-Black.otf") {
-    for (const char* name : {kImageShader, kTextShader, kParticleShader})
-        _programs.try_emplace(name, assets / "shaders", name);
-    for (const char* name : materialShaders) _programs.try_emplace(name, assets / "shaders", name);
+    const auto load = [&](const char* shader) { _programs.try_emplace(shader, assets / "shaders", shader); };
+    std::ranges::for_each(std::array{kImageShader, kTextShader, kParticleShader}, load);
+    std::ranges::for_each(materialShaders, load);
     AllocateTexture(_atlas, kAtlasUnit, GL_R8, Font::kAtlasSize);
 
     glBindVertexArray(_layout);
@@ -93,7 +96,6 @@ Renderer::Renderer(const std::filesystem::path& assets, std::span<const char* co
 
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
-
     glDisable(GL_DITHER);
     // Colours come multiplied by their opacity, so one blend both covers and glows.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -105,7 +107,7 @@ void Renderer::Draw(const Scene& scene) {
     std::erase_if(_targets, [](const auto& target) { return target.first.expired(); });
 
     for (const Pass& pass : _list.passes) {
-        if (pass.background) BindTarget(pass, *pass.background, scene.host.screenSize);
+        if (pass.background) BeginTarget(pass.target, *pass.background, scene.host.screenSize);
         for (const Batch& batch : pass.batches) DrawBatch(batch, pass.view, scene.shaderGlobals);
     }
 }
@@ -126,9 +128,9 @@ void Renderer::Upload() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, rows, GL_RED, GL_UNSIGNED_BYTE, _font.Atlas().data());
 }
 
-void Renderer::BindTarget(const Pass& pass, Color background, Vec2 screenSize) {
-    const glm::ivec2 size = pass.target ? glm::ivec2(pass.target->size) : glm::ivec2(screenSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? GLuint{TargetOf(pass.target).framebuffer} : 0);
+void Renderer::BeginTarget(const std::shared_ptr<const RenderTexture>& target, Color background, Vec2 screenSize) {
+    const glm::ivec2 size = target ? glm::ivec2(target->size) : glm::ivec2(screenSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? GLuint{TargetOf(target).framebuffer} : 0);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, background.a);

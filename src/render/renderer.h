@@ -31,7 +31,8 @@ private:
     };
 
     void Upload();
-    void BindTarget(const Pass& pass, Color background, Vec2 screenSize);
+    /// Clears a texture, or with none the screen, and draws into it from now on.
+    void BeginTarget(const std::shared_ptr<const RenderTexture>& target, Color background, Vec2 screenSize);
     void DrawBatch(const Batch& batch, const View& view, const ShaderValues& globals);
     void SetUniform(const ShaderProgram::Uniform& uniform, const ShaderValue* value);
     const Target& TargetOf(const std::shared_ptr<const RenderTexture>& texture);

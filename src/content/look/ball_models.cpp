@@ -27,12 +27,12 @@ SharedMesh Pet(float strength) {
 }
 
 const SharedMesh& Shadow() {
-    static const SharedMesh mesh = Model().Spot(1, Rgb(0x0B0F26, 0.55f)).Finish();
+    static const SharedMesh mesh = Model().Spot(Rgb(0x0B0F26, 0.55f)).Finish();
     return mesh;
 }
 
 const SharedMesh& Glow() {
-    static const SharedMesh mesh = Model().Spot(1, kWhite).Finish();
+    static const SharedMesh mesh = Model().Spot(kWhite).Finish();
     return mesh;
 }
 

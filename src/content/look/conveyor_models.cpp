@@ -50,10 +50,11 @@ const SharedMesh& Rails() {
 }
 
 const SharedMesh& RollerEnd() {
-    static const SharedMesh mesh = Model()
-                                       .At({kRailX, -0.26f, 0}, {0, 0, -90})
-                                       .Lathe({{0.22f, 0.1f}, {0.22f, 0.5f}, {0, 0.56f}}, 7, {kSteel, 0.7f})
-                                       .Finish();
+    static const SharedMesh mesh = [] {
+        Model roller;
+        roller.At({kRailX, -0.26f, 0}, {0, 0, -90});
+        return roller.Lathe({{0.22f, 0.1f}, {0.22f, 0.5f}, {0, 0.56f}}, 7, {kSteel, 0.7f}).Finish();
+    }();
     return mesh;
 }
 
@@ -61,11 +62,11 @@ SharedMesh Legs(float height) {
     const auto fallAway = [height](Vec3 position, Vec3, Color color) {
         return glm::mix(color, Lighter(kSea, 0.3f), glm::clamp(-position.y / height * 1.3f, 0.0f, 1.0f));
     };
-    constexpr float kLeft = kBottleBeltX - 1.15f;
-    constexpr float kRight = kRailX + 0.75f;
+    constexpr float kLeftX = kBottleBeltX - 1.15f;
+    constexpr float kRightX = kRailX + 0.75f;
     Model legs;
-    legs.At({(kLeft + kRight) / 2, -0.85f, 0}).Bar({kRight - kLeft, 0.5f, 0.5f}, 0.08f, {kSteel});
-    for (const float x : {kLeft, kRight}) {
+    legs.At({(kLeftX + kRightX) / 2, -0.85f, 0}).Bar({kRightX - kLeftX, 0.5f, 0.5f}, 0.08f, {kSteel});
+    for (const float x : {kLeftX, kRightX}) {
         legs.At({x, -0.65f, 0}).Box({0.8f, 1.2f, 0.8f}, 0.14f, {kRail});
         legs.At({x, 0, 0}).Lathe({{0.28f, -0.06f}, {0.27f, 0.1f}, {0.16f, 0.24f}, {0, 0.28f}}, 8, {kAccent, 0.9f});
         legs.At({x, -1, 0}, {0, 0, x < 0 ? -7 : 7})

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/data/course_geometry.h"
 #include "content/look/models.h"
 #include "content/look/palette.h"
@@ -11,24 +13,51 @@ constexpr float kPostRadius = 0.11f;
 constexpr float kPostX = geometry::kGateWidth / 2 - kPostRadius;
 constexpr float kPostHeight = kGateHeight - 0.2f;
 
-/// One side of a block: clear in the middle, and frosted towards its edges.
-void AddIceFace(Model& model, Vec3 center, Vec3 across, Vec3 along, Color tint) {
+constexpr float kIceBevel = 0.07f;
+
+/// A rectangle's corners, in order around it.
+std::vector<Vec3> Rectangle(Vec3 center, Vec3 halfAcross, Vec3 halfAlong) {
+    return {center - halfAcross - halfAlong, center - halfAcross + halfAlong, center + halfAcross + halfAlong,
+            center + halfAcross - halfAlong};
+}
+
+Vec3 Shortened(Vec3 vector, float by) {
+    return vector - glm::normalize(vector) * std::min(by, glm::length(vector));
+}
+
+/// One side of a block, seen from the block's middle. It is flat, and stops a bevel short of the edges.
+struct IceSide {
+    Vec3 center;
+    Vec3 halfAcross;
+    Vec3 halfAlong;
+};
+
+/// Clear in the middle, and frosted towards its edges.
+void AddIcePane(Model& ice, const IceSide& side, Color tint) {
     constexpr float kFrost = 0.2f;
-    const Vec3 facing = glm::normalize(center);
-    const auto corner = [&](int i, float inset) {
-        const Vec2 sign(i % 4 < 2 ? -1 : 1, (i + 1) % 4 < 2 ? -1 : 1);
-        return center + (across - glm::normalize(across) * inset) * sign.x +
-               (along - glm::normalize(along) * inset) * sign.y;
-    };
-    model.Face({corner(0, kFrost), corner(1, kFrost), corner(2, kFrost), corner(3, kFrost)}, facing,
-               {tint, 0.5f, 0.5f});
+    const Paint paint{tint, 0.5f, 0.5f};
+    const Color frost = WithAlpha(Lighter(kIce, 0.5f), 0.8f);
+    const Vec3 facing = glm::normalize(side.center);
+    const auto rim = Rectangle(side.center, side.halfAcross, side.halfAlong);
+    const auto clear = Rectangle(side.center, Shortened(side.halfAcross, kFrost), Shortened(side.halfAlong, kFrost));
+    ice.Face(clear, facing, paint);
     for (int i = 0; i < 4; ++i) {
-        int vertex = 0;
-        model
-            .Face({corner(i, 0), corner(i + 1, 0), corner(i + 1, kFrost), corner(i, kFrost)}, facing,
-                  {tint, 0.5f, 0.5f})
-            .Repaint(
-                [&](Vec3, Vec3, Color color) { return vertex++ < 2 ? WithAlpha(Lighter(kIce, 0.5f), 0.8f) : color; });
+        const int next = (i + 1) % 4;
+        ice.Face({rim[i], rim[next], clear[next], clear[i]}, facing, paint);
+        ice.Repaint([&, corner = 0](Vec3, Vec3, Color color) mutable { return corner++ < 2 ? frost : color; });
+    }
+}
+
+/// The bright bevels along two opposite edges. With all six sides, that makes the block's twelve.
+void AddIceBevels(Model& ice, const IceSide& side) {
+    const Vec3 facing = glm::normalize(side.center);
+    const Vec3 reach = side.halfAlong + glm::normalize(side.halfAlong) * kIceBevel * 0.5f;
+    for (const Vec3 toEdge : {-side.halfAcross, side.halfAcross}) {
+        const Vec3 outwards = glm::normalize(toEdge);
+        const Vec3 from = side.center + toEdge;
+        const Vec3 to = from + (outwards - facing) * kIceBevel;
+        const Paint paint{WithAlpha(kWhite, 0.95f), 0, 0.8f};
+        ice.Face({from - reach, from + reach, to + reach, to - reach}, facing + outwards, paint);
     }
 }
 
@@ -84,9 +113,8 @@ SharedMesh GateCarpet(float length) {
         addStrip(side * kHalf, side * (kHalf - 0.08f), stripe);
         const float edge = side * (kHalf - 0.25f);
         for (float tip = -0.5f; tip - kSweep - kStripe > -length; tip -= kSpacing) {
-            carpet.Face(
-                {{0, 0, tip}, {edge, 0, tip - kSweep}, {edge, 0, tip - kSweep - kStripe}, {0, 0, tip - kStripe}}, kUp,
-                stripe);
+            const float end = tip - kSweep;
+            carpet.Face({{0, 0, tip}, {edge, 0, end}, {edge, 0, end - kStripe}, {0, 0, tip - kStripe}}, kUp, stripe);
         }
     }
     return carpet.Finish();
@@ -123,9 +151,8 @@ const SharedMesh& Cash() {
 const SharedMesh& Bottle() {
     static const SharedMesh mesh = [] {
         Model flask;
-        flask.Lathe({{0.18f, -0.4f}, {0.34f, -0.2f}, {0.33f, -0.04f}, {0.27f, 0.06f}}, 9, {kHeatOrange, 0.8f, 0.75f})
-            .Repaint(
-                [](Vec3 position, Vec3, Color) { return glm::mix(Rgb(0xFFC531), kHeatRed, 0.15f - position.y * 2); });
+        flask.Lathe({{0.18f, -0.4f}, {0.34f, -0.2f}, {0.33f, -0.04f}, {0.27f, 0.06f}}, 9, {kHeatOrange, 0.8f, 0.75f});
+        flask.Repaint([](Vec3 at, Vec3, Color) { return glm::mix(Rgb(0xFFC531), kHeatRed, 0.15f - at.y * 2); });
         flask.Lathe({{0.27f, 0.06f}, {0.12f, 0.2f}, {0.12f, 0.34f}, {0.16f, 0.39f}}, 9, {Lighter(kIce, 0.6f), 1, 0.2f});
         flask.Lathe({{0.16f, 0.39f}, {0.14f, 0.52f}, {0, 0.55f}}, 9, {kPetBase});
         return flask.Finish();
@@ -134,33 +161,22 @@ const SharedMesh& Bottle() {
 }
 
 SharedMesh Ice(float width, float depth) {
-    constexpr float kBevel = 0.07f;
-    const Vec3 size(width, kIceHeight, depth);
     const Vec3 middle(0, kIceHeight / 2, -depth / 2);
-    const glm::mat3 half(size.x / 2, 0, 0, 0, size.y / 2, 0, 0, 0, size.z / 2);
-    const glm::mat3 flat = half - glm::mat3(kBevel);
+    // From the middle to three of the sides. Even the thinnest block has room for its bevels.
+    const std::array half{kRight * (width / 2), kUp * (kIceHeight / 2), kForward * std::max(depth / 2, 2 * kIceBevel)};
+    const auto flat = [&](int axis) { return Shortened(half[axis % 3], kIceBevel); };
 
     Model ice;
     // A wet floor shows through it, and the far face, which gives the block its depth.
-    ice.At(middle + kUp * 0.02f)
-        .Face({-half[0] - half[1] - half[2], -half[0] - half[1] + half[2], half[0] - half[1] + half[2],
-               half[0] - half[1] - half[2]},
-              kUp, {WithAlpha(glm::mix(kIce, kScale, 0.7f), 0.8f), 0, 1});
+    const Paint wet{WithAlpha(glm::mix(kIce, kScale, 0.7f), 0.8f), 0, 1};
+    ice.At(middle + kUp * 0.02f).Face(Rectangle(-half[1], half[0], half[2]), kUp, wet);
     ice.At(middle);
     for (int axis = 0; axis < 3; ++axis) {
-        const Vec3 across = flat[(axis + 1) % 3];
-        const Vec3 along = flat[(axis + 2) % 3];
-        for (const float side : {-1.0f, 1.0f}) {
-            AddIceFace(ice, half[axis] * side, across, along,
-                       WithAlpha(glm::mix(kIce, kScale, axis == 1 ? 0.15f : 0.4f), 0.45f));
-            for (const float next : {-1.0f, 1.0f}) {
-                const Vec3 from = half[axis] * side + across * next;
-                const Vec3 to = flat[axis] * side + half[(axis + 1) % 3] * next;
-                const Vec3 facing = glm::normalize(half[axis]) * side + glm::normalize(across) * next;
-                const Vec3 reach = along + glm::normalize(along) * kBevel * 0.5f;
-                ice.Face({from - reach, from + reach, to + reach, to - reach}, facing,
-                         {WithAlpha(kWhite, 0.95f), 0, 0.8f});
-            }
+        const Color tint = WithAlpha(glm::mix(kIce, kScale, axis == 1 ? 0.15f : 0.4f), 0.45f);
+        for (const Vec3 center : {-half[axis], half[axis]}) {
+            const IceSide side{center, flat(axis + 1), flat(axis + 2)};
+            AddIcePane(ice, side, tint);
+            AddIceBevels(ice, side);
         }
     }
     return ice.Finish();

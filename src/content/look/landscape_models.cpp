@@ -8,6 +8,8 @@ using namespace palette;
 
 /// How far the glacier reaches behind its face.
 constexpr float kGlacierLength = 26;
+/// What lies around the wall is wider by this at each side, so that its edges are buried in the buttresses.
+constexpr float kBuried = 1;
 
 /// Snow where a face looks up, blue ice where it is steep or low.
 auto SnowAbove(float snowLine, float span) {
@@ -64,8 +66,10 @@ SharedMesh Dome(float radius) {
 }
 
 SharedMesh Floe(Random& random) {
+    const float length = random.Range(0.6f, 1);
+    const float turn = random.Range(0, 360);
     return Model()
-        .At(Vec3(0), {0, random.Range(0, 360), 0}, {1, 1, random.Range(0.6f, 1)})
+        .At(Vec3(0), kUp * turn, {1, 1, length})
         .Lathe({{1, 0}, {0.94f, 0.13f}, {0, 0.15f}}, 7, {kWhite, 0})
         .Roughen({0.2f, 0, 0.2f})
         .Repaint([](Vec3, Vec3 normal, Color snow) { return normal.y > 0.9f ? Lighter(kIce, 0.72f) : kIce * snow; })
@@ -76,7 +80,9 @@ SharedMesh Peak(Random& random) {
     Model peak;
     AddMountain(peak, Vec3(0), {0.85f, 1, 0.85f}, random.Range(0, 360));
     const Vec2 shoulder = glm::normalize(random.InsideUnitCircle()) * 0.55f;
-    AddMountain(peak, {shoulder.x, 0, shoulder.y}, Vec3(0.6f, random.Range(0.45f, 0.7f), 0.6f), random.Range(0, 360));
+    const float turn = random.Range(0, 360);
+    const float height = random.Range(0.45f, 0.7f);
+    AddMountain(peak, {shoulder.x, 0, shoulder.y}, {0.6f, height, 0.6f}, turn);
     return peak.Finish();
 }
 
@@ -96,8 +102,7 @@ SharedMesh Cloud(Random& random) {
 
 SharedMesh Glacier(const WallSize& wall) {
     Model glacier;
-    // Wider than the wall, so that the edges are buried in the buttresses.
-    const float x = wall.width / 2 + 1;
+    const float x = wall.width / 2 + kBuried;
     glacier.Face({{-x, 0, wall.thickness}, {-x, 0, kGlacierLength}, {x, 0, kGlacierLength}, {x, 0, wall.thickness}},
                  kUp, {Lighter(kIce, 0.8f), 0});
     AddCliff(glacier, 2 * x, -wall.depth, -wall.height).Repaint([](Vec3, Vec3, Color) { return kAbyss; });
@@ -128,7 +133,7 @@ SharedMesh WallFace(const WallSize& wall) {
 
 SharedMesh WallBack(const WallSize& wall) {
     Model back;
-    AddCliff(back, wall.width + 2, 0, -1).Repaint([](Vec3 position, Vec3, Color) {
+    AddCliff(back, wall.width + 2 * kBuried, 0, -1).Repaint([](Vec3 position, Vec3, Color) {
         return position.y < 0 ? Darker(kAbyss, 0.45f) : Darker(kGlacier, 0.3f);
     });
     return back.Finish();

@@ -1,5 +1,8 @@
 #include "content/look/model.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 namespace marlowfen {
@@ -115,47 +118,36 @@ Model& Model::Face(const std::vector<Vec3>& corners, Vec3 facing, const Paint& p
     return *this;
 }
 
-Model& Model::Spot(float radius, Color color) {
+Model& Model::Spot(Color color) {
     constexpr int kSides = 10;
-    const std::vector<std::pair<float, float>> opacityByRadius{{1, 0}, {0.55f, 0.62f}, {0, 1}};
-    std::vector<Vec2> profile;
-    profile.reserve(opacityByRadius.size());
-    for (const auto& [share, opacity] : opacityByRadius) profile.emplace_back(share * radius, 0);
-    Lathe(profile, kSides, {.color = color, .glow = 1});
+    constexpr std::array kOpacityOfRing{0.0f, 0.62f, 1.0f};
+    Lathe({{1, 0}, {0.55f, 0}, {0, 0}}, kSides, {.color = color, .glow = 1});
     for (std::size_t i = _shapeVertex; i < _mesh.colors.size(); ++i) {
-        _mesh.colors[i].a *= opacityByRadius[(i - _shapeVertex) / kSides].second;
+        _mesh.colors[i].a *= kOpacityOfRing.at((i - _shapeVertex) / kSides);
     }
     return *this;
 }
 
-Model& Model::Add(const Mesh& mesh) {
-    const int first = BeginShape();
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        AddVertex(mesh.positions[i], mesh.normals[i], {mesh.colors[i], mesh.uvs[i].y, mesh.uvs[i].x});
-    }
-    for (const int index : mesh.triangles) _mesh.triangles.push_back(first + index);
-    return *this;
-}
-
+// A flat face needs normals of its own, so the shape's triangles stop sharing their vertices.
 Model& Model::Roughen(Vec3 amount) {
     Mesh faces;
-    for (std::size_t i = _shapeIndex; i < _mesh.triangles.size(); ++i) {
-        const int vertex = _mesh.triangles[i];
-        faces.triangles.push_back(static_cast<int>(faces.positions.size()));
+    for (int corner = 0; int& vertex : std::span(_mesh.triangles).subspan(_shapeIndex)) {
         faces.positions.push_back(_mesh.positions[vertex] + Scatter(_mesh.positions[vertex]) * amount);
         faces.uvs.push_back(_mesh.uvs[vertex]);
         faces.colors.push_back(_mesh.colors[vertex]);
+        faces.triangles.push_back(corner);
+        vertex = static_cast<int>(_shapeVertex) + corner++;
     }
     faces.RecalculateNormals();
 
-    _mesh.positions.resize(_shapeVertex);
-    _mesh.normals.resize(_shapeVertex);
-    _mesh.uvs.resize(_shapeVertex);
-    _mesh.colors.resize(_shapeVertex);
-    _mesh.triangles.resize(_shapeIndex);
-    const Pose place = std::exchange(_place, {});
-    Add(faces);
-    _place = place;
+    const auto replaceShape = [this](auto& values, const auto& with) {
+        values.resize(_shapeVertex);
+        values.insert(values.end(), with.begin(), with.end());
+    };
+    replaceShape(_mesh.positions, faces.positions);
+    replaceShape(_mesh.normals, faces.normals);
+    replaceShape(_mesh.uvs, faces.uvs);
+    replaceShape(_mesh.colors, faces.colors);
     return *this;
 }
 

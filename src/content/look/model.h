@@ -33,10 +33,8 @@ public:
     Model& Ball(float radius, int sides, const Paint& paint);
     /// A flat convex polygon, seen from the side that `facing` points to.
     Model& Face(const std::vector<Vec3>& corners, Vec3 facing, const Paint& paint);
-    /// A spot on the ground that fades out towards its rim.
-    Model& Spot(float radius, Color color);
-    /// Another mesh as it is.
-    Model& Add(const Mesh& mesh);
+    /// A spot of radius 1 on the ground, which fades out towards its rim.
+    Model& Spot(Color color);
 
     /// Knocks the corners of the last shape about by up to `amount`, and makes its faces flat.
     Model& Roughen(Vec3 amount);

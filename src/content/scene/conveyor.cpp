@@ -34,9 +34,9 @@ void AddConveyorFrame(SceneObject& parent, float length, float height) {
     const SharedMesh legs = models::Legs(height);
     for (int i = 0; i < count; ++i) {
         const float z = step * static_cast<float>(i);
-        Show(parent.AddChild("Rails", kForward * z), models::Rails())
-            .GetTransform()
-            .SetLocalScale({1, 1, step / models::kRailLength});
+        SceneObject& rails = parent.AddChild("Rails", kForward * z);
+        Show(rails, models::Rails());
+        rails.GetTransform().SetLocalScale({1, 1, step / models::kRailLength});
         for (const float degrees : {0.0f, 180.0f}) {
             Show(parent.AddChild("Roller", kForward * z), models::RollerEnd()).GetTransform().Rotate(kUp * degrees);
         }

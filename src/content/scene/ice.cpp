@@ -23,8 +23,8 @@ void AddIce(SceneObject& segment, const IceData& data, float courseSpeed) {
 
     // The cloud follows the trigger's centre, so the two share their coordinates.
     SceneObject& face = root.AddChild("Face", kForward * geometry::kIceTriggerDepth / 2.0f);
-    ice.myTrigger =
-        AddTrigger(face, kUp * models::kIceHeight / 2.0f, {data.width, models::kIceHeight, geometry::kIceTriggerDepth});
+    const Vec3 triggerSize{data.width, models::kIceHeight, geometry::kIceTriggerDepth};
+    ice.myTrigger = AddTrigger(face, kUp * triggerSize.y / 2.0f, triggerSize);
     face.Add<IceCubeTrigger>().myIceCube = ice;
     ice.cloud = face.AddChild("Cloud");
     AddEffect(*ice.cloud, {0, 0.25f, -0.45f}, effects::Mist(data.width)).Play();

@@ -35,9 +35,9 @@ void Strew(SceneObject& parent, float courseLength, const Strewing& kind) {
         const float side = i % 2 == 0 ? -1 : 1;
         const Vec3 position{side * random.Range(kind.aside.x, kind.aside.y), random.Range(kind.height.x, kind.height.y),
                             (static_cast<float>(i) + random.Range(0, 1)) * kind.spacing - kBehind};
-        Show(parent.AddChild("Landmark", position), variants[i % kVariants], materials::Landscape())
-            .GetTransform()
-            .SetLocalScale(Vec3(random.Range(kind.radius.x, kind.radius.y)));
+        SceneObject& landmark = parent.AddChild("Landmark", position);
+        Show(landmark, variants[i % kVariants], materials::Landscape());
+        landmark.GetTransform().SetLocalScale(Vec3(random.Range(kind.radius.x, kind.radius.y)));
     }
 }
 
@@ -62,12 +62,12 @@ void BuildLandscape(SceneObject& course, float courseLength, float heightAboveSe
     AddBackdrop(landscape);
 
     const float sea = -heightAboveSea;
-    const auto floes = Strewing{models::Floe, 8, {24, 95}, {sea - 0.5f, sea}, {2.5f, 9}, 10};
-    const auto farFloes = Strewing{models::Floe, 15, {95, 330}, {sea - 0.5f, sea}, {8, 20}, 11};
-    const auto icebergs = Strewing{models::Peak, 75, {55, 90}, {sea, sea}, {14, 24}, 12};
-    const auto mountains = Strewing{models::Peak, 28, {115, 330}, {sea, sea}, {52, 84}, 13};
-    const auto lowClouds = Strewing{models::Cloud, 70, {17, 42}, {-26, -9}, {4, 7}, 14};
-    const auto highClouds = Strewing{models::Cloud, 54, {28, 190}, {22, 62}, {13, 26}, 15};
+    const Strewing floes{models::Floe, 8, {24, 95}, {sea - 0.5f, sea}, {2.5f, 9}, 10};
+    const Strewing farFloes{models::Floe, 15, {95, 330}, {sea - 0.5f, sea}, {8, 20}, 11};
+    const Strewing icebergs{models::Peak, 75, {55, 90}, {sea, sea}, {14, 24}, 12};
+    const Strewing mountains{models::Peak, 28, {115, 330}, {sea, sea}, {52, 84}, 13};
+    const Strewing lowClouds{models::Cloud, 70, {17, 42}, {-26, -9}, {4, 7}, 14};
+    const Strewing highClouds{models::Cloud, 54, {28, 190}, {22, 62}, {13, 26}, 15};
     for (const Strewing& kind : {floes, farFloes, icebergs, mountains, lowClouds, highClouds}) {
         Strew(landscape, courseLength, kind);
     }

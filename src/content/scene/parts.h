@@ -16,8 +16,8 @@
 namespace marlowfen {
 
 /// From a segment file's (x, z).
-inline Vec3 OnBelt(Vec2 place, float y = 0) {
-    return {place.x, y, place.y};
+inline Vec3 OnBelt(Vec2 place) {
+    return {place.x, 0, place.y};
 }
 
 // These put a component on the object itself.
