@@ -1,4 +1,4 @@
-// A conveyor belt: chevrons that repeat every two units, and the warmth that the ball leaves on them.
+// A conveyor belt: repeating chevrons, and the warmth that the ball leaves on them.
 // aUv.x runs from -1 to 1 across the belt.
 
 uniform vec2 uTextureOffset;
@@ -6,6 +6,7 @@ uniform vec4 _BaseColor;
 uniform vec4 _MarkColor;
 // How far a chevron's tip lies ahead of its ends, in repeats.
 uniform float _Sweep;
+uniform float _RepeatsPerUnit;
 
 uniform sampler2D _GlobalEffectRT;
 uniform float _OrthographicCamSize;
@@ -19,7 +20,7 @@ VARYING vec2 vEffectUv;
 
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vBelt = vec2(aUv.x, uTextureOffset.y - aPosition.z * 0.5);
+    vBelt = vec2(aUv.x, uTextureOffset.y - aPosition.z * _RepeatsPerUnit);
     vAir = Air(normalize(aPosition - uEye), Haze(gl_Position.w));
     vEffectUv = (aPosition.xz - _Position.xz) / (2.0 * _OrthographicCamSize) + 0.5;
 }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>

@@ -11,8 +11,6 @@ namespace marlowfen {
 namespace {
 
 constexpr std::string_view kLevelKey = "currentLevelToPlay";
-/// The conveyor's texture repeats every two units.
-constexpr float kConveyorRepeatsPerUnit = 0.5f;
 constexpr float kMoveBackDistance = 1;
 constexpr float kMoveBackSeconds = 1;
 

@@ -15,6 +15,9 @@ class LevelFinish;
 /// Owns the run, from the start button to the win screen, and the course that moves past the ball during it.
 class GameplayManager : public SingleBehaviour<GameplayManager> {
 public:
+    /// Of the pattern on a belt, whose material is scrolled in repeats.
+    static constexpr float kConveyorRepeatsPerUnit = 0.5f;
+
     /// In play order; at least one, each with exactly one final wall.
     std::vector<ScriptableLevel> levels;
     /// The course's root. It is all that moves: the ball never travels forward.

@@ -12,7 +12,6 @@ constexpr std::string_view kHeatLevelKey = "currentHeatLevel";
 constexpr std::string_view kIncomeLevelKey = "currentIncomeLevel";
 constexpr std::string_view kBestHeightKey = "bestHeight";
 constexpr std::string_view kBestRowKey = "currentBestRow";
-constexpr float kSlowSpeedShare = 0.5f;
 
 int LoadUpgradeLevel(std::string_view key, const std::vector<int>& prices) {
     return std::clamp(GameManager::Save().LoadValue<int>(key), 0, static_cast<int>(prices.size()));

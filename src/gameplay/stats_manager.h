@@ -9,6 +9,9 @@ namespace marlowfen {
 /// The course's speed, the economy's tuning, and the player's upgrades and records. Every setter writes the save.
 class StatsManager : public SingleBehaviour<StatsManager> {
 public:
+    /// What is left of the speed on ice and in a pet base.
+    static constexpr float kSlowSpeedShare = 0.5f;
+
     /// In units a second.
     float baseMovementSpeed = 0;
     /// Entry i is the price of going from level i to the next, so the count is the highest level.

@@ -12,7 +12,6 @@
 namespace marlowfen {
 namespace {
 
-constexpr int kTransferTicks = 100;
 constexpr float kWallLoweredY = -2;
 constexpr float kWallSeconds = 0.25f;
 constexpr float kGunShrinkSeconds = 0.2f;

@@ -14,10 +14,12 @@ class PetBaseGun;
 /// player takes over its gun and pours that heat into the pens.
 class PetBaseHandler : public Component {
 public:
+    static constexpr int kTransferTicks = 100;
+
     Ref<PetBaseGun> myGun;
     /// The heat that it holds before any bottle.
     int baseHeatBullets = 0;
-    /// About how long the transfer lasts; each tick waits a hundredth of it, in whole milliseconds.
+    /// About how long the transfer lasts; each tick waits its share of it, in whole milliseconds.
     int travelTimeInMiliseconds = 0;
     /// Lowered when the shooting begins.
     Ref<SceneObject> purpleWall;

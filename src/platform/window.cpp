@@ -2,21 +2,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "engine/screen.h"
 #include "render/gl_object.h"
 
 namespace marlowfen {
 namespace {
 
 glm::ivec2 SizeThatFits() {
-    constexpr Vec2 kPortrait{540, 960};
     constexpr float kTitleBar = 40;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kPortrait;
-    const Vec2 fit = (Vec2(usable.w, usable.h) - Vec2(0, kTitleBar)) / kPortrait;
-    return glm::round(kPortrait * glm::clamp(std::min(fit.x, fit.y), 0.1f, 1.0f));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kUsualScreenSize;
+    const Vec2 fit = (Vec2(usable.w, usable.h) - Vec2(0, kTitleBar)) / kUsualScreenSize;
+    return glm::round(kUsualScreenSize * glm::clamp(std::min(fit.x, fit.y), 0.1f, 1.0f));
 }
 
 // Without a display SDL quietly falls back to one of these, and the game would run unseen for ever.

@@ -29,6 +29,9 @@ public:
     /// The world x and y of the grid's lower left corner: the origin of terrain-local coordinates.
     Vec2 GetPositionOffset() const;
 
+    /// The width and height of the grid, in world units.
+    Vec2 Size() const { return {_width, _height}; }
+
     /// Cuts the shape out of every block that it overlaps. A shape may lie anywhere, however far from the wall.
     void ExecuteClip(const IClip& clip);
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "content/data/course_geometry.h"
+
 namespace marlowfen {
 namespace {
 
@@ -36,17 +38,17 @@ public:
 
 /// More than any line through the segment can give: every torch, then the best gate of each row with its whole carpet.
 float HeatCeiling(const SegmentData& segment, const Tuning& tuning, float heat) {
-    constexpr float kGrowthPerStep = 0.1f;
-    const float speed = segment.ice.empty() ? tuning.courseSpeed : tuning.courseSpeed / 2;
+    const float speed = segment.ice.empty() ? tuning.courseSpeed : geometry::SlowSpeed(tuning.courseSpeed);
     heat += static_cast<float>(std::ranges::count(segment.pickups, PickupKind::Torch, &PickupData::kind) *
                                tuning.heatPerTorch);
     std::map<float, std::vector<HeatGateData>> rows;
     for (const HeatGateData& gate : segment.heatGates) rows[gate.place.y].push_back(gate);
     for (const auto& [z, gates] : rows) {
+        const float growthPerStep = std::max(1.0f, heat / BallHandler::kHeatPerDamage);
         float best = 0;
         for (const HeatGateData& gate : gates) {
             const float steps = gate.area ? std::floor(gate.area->length / speed / gate.area->secondsPerStep) : 0;
-            best = std::max(best, static_cast<float>(gate.value) + steps * std::max(1.0f, heat * kGrowthPerStep));
+            best = std::max(best, static_cast<float>(gate.value) + steps * growthPerStep);
         }
         heat += best;
     }
@@ -56,9 +58,7 @@ float HeatCeiling(const SegmentData& segment, const Tuning& tuning, float heat) 
 float DepthCeiling(const LevelData& level, const Tuning& tuning) {
     auto heat = static_cast<float>(tuning.heatPerLevel * std::ssize(tuning.heatPrices));
     for (const SegmentData& segment : level.segments) heat = HeatCeiling(segment, tuning, heat);
-    const float framesPerTick =
-        std::ceil(static_cast<float>(tuning.wall.tickMilliseconds) / 1000 / HeadlessGame::kStep);
-    return heat * framesPerTick * HeadlessGame::kStep * tuning.wall.sinkSpeed;
+    return heat * geometry::FramesOfDelay(tuning.wall.tickMilliseconds) * HeadlessGame::kStep * tuning.wall.sinkSpeed;
 }
 
 void JudgeLevel(Verdict& verdict, const LevelData& level, const Tuning& tuning, const LevelResults& results) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/ball/pet_ball.h"
 #include "gameplay/course/ball_heat_pickup.h"

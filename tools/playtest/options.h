@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/math.h"
+#include "engine/screen.h"
 
 namespace marlowfen {
 
@@ -13,7 +13,7 @@ struct Options {
     std::uint32_t seed = 0;
     std::optional<std::uint32_t> randomRuns;
     std::optional<std::filesystem::path> shotsFolder;
-    glm::ivec2 shotSize{540, 960};
+    glm::ivec2 shotSize = kUsualScreenSize;
 };
 
 /// Throws a std::runtime_error that names the bad argument and shows the usage.

@@ -36,8 +36,7 @@ void WatchWall(const BallClipper& shape) {
     const DestructibleTerrain& wall = *shape.terrain;
     const Vec2 place = Vec2(shape.GetTransform().Position()) - wall.GetPositionOffset();
     const float radius = shape.diameter / 2;
-    const float width = static_cast<float>(wall.resolutionX) * wall.blockSize;
-    Require(place.x > radius && place.x < width - radius, "the ball or a pet left the wall by its side");
+    Require(place.x > radius && place.x < wall.Size().x - radius, "the ball or a pet left the wall by its side");
     Require(place.y > radius, "the ball left the wall by its bottom");
 }
 

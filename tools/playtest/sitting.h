@@ -28,7 +28,7 @@ struct RunResult {
 class Sitting {
 public:
     /// `data` must outlive it.
-    Sitting(const GameData& data, Player::Style style, std::uint32_t seed, Vec2 screenSize = Host().screenSize);
+    Sitting(const GameData& data, Player::Style style, std::uint32_t seed, Vec2 screenSize = kUsualScreenSize);
 
     /// Runs after each step.
     std::function<void(const Scene&)> spectator;

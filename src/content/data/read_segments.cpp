@@ -7,6 +7,7 @@
 #include "content/data/course_geometry.h"
 #include "content/data/read_tuning.h"
 #include "content/data/table_reader.h"
+#include "gameplay/course/heat_gate.h"
 #include "pet_base/pet_base_gun.h"
 
 namespace marlowfen {
@@ -18,6 +19,8 @@ constexpr float kLongestSegment = 200;
 constexpr Limits<float> kLength{0, kLongestSegment};
 constexpr Limits<float> kOffset{-kLongestSegment, kLongestSegment};
 constexpr int kMostPickups = 200;
+/// Each step punches the gate, and one punch must end before the next.
+constexpr Limits<float> kAreaStepSeconds{HeatGate::kPunchSeconds + 0.01f, 10};
 
 constexpr float kUsualAreaStepSeconds = 0.22f;
 constexpr float kUsualMeltRate = 1;
@@ -68,9 +71,8 @@ HeatGateData ReadHeatGate(TableReader& table, const Room& room) {
     HeatGateData gate{.place = ReadPlace(table), .value = table.Integer("heat", {-kMostHeat, kMostHeat})};
     if (table.Has("area")) {
         table.Table("area", [&](TableReader& area) {
-            // Each step punches the gate for 0.1 s, and one punch must end before the next.
             gate.area = {.length = area.Number("length", {1, kLongestSegment}),
-                         .secondsPerStep = area.Number("seconds_per_step", {0.11f, 10}, kUsualAreaStepSeconds)};
+                         .secondsPerStep = area.Number("seconds_per_step", kAreaStepSeconds, kUsualAreaStepSeconds)};
         });
     }
     room.Check(table, gate.place, kGateWidth, gate.area ? -gate.area->length : 0);

@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -95,8 +96,8 @@ struct Value {
 
 void FailAsset(const std::filesystem::path& file, std::size_t line, std::string_view reason) {
     std::string message = fmt::format("{}{}: {}", file.string(), line ? fmt::format(":{}", line) : "", reason);
-    std::ranges::replace_if(
-        message, [](unsigned char character) { return character < ' '; }, '?');
+    const auto isControl = [](unsigned char character) { return character < ' '; };
+    std::ranges::replace_if(message, isControl, '?');
     throw std::runtime_error(message);
 }
 

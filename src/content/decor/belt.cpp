@@ -18,14 +18,14 @@ float Brink() {
 }  // namespace
 
 void BeltSurface::OnLateFrame() {
-    constexpr float kUnitsPerRepeat = 2;
+    // Beyond the end of the haze.
     constexpr float kFurthest = 100;
     Transform& surface = GetTransform();
     surface.SetLocalPosition({surface.LocalPosition().x, 0, -kLeadIn});
     surface.SetLocalScale({1, 1, kLeadIn + std::min(Brink(), kFurthest)});
     if (ownSpeed == 0) return;
     float& offset = Object().Get<MeshRenderer>().material->textureOffset.y;
-    offset = glm::fract(offset + ownSpeed / kUnitsPerRepeat * GetScene().FrameTime());
+    offset = glm::fract(offset + ownSpeed * GameplayManager::kConveyorRepeatsPerUnit * GetScene().FrameTime());
 }
 
 void GroundShadow::OnLateFrame() {

@@ -15,13 +15,12 @@ bool FillsView(const DestructibleTerrain& wall) {
     const Camera& camera = Camera::Main(wall.GetScene());
     const Vec3 eye = camera.GetTransform().Position();
     const Vec3 lowerLeft = wall.GetTransform().Position();
-    const Vec2 size = Vec2(wall.resolutionX, wall.resolutionY) * wall.blockSize;
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
         const Vec3 ray = camera.ScreenToWorld({corner * wall.GetScene().host.screenSize, 1}) - eye;
         if (ray.z <= 0) return false;
         // At the back of the wall, since one can see that far into a channel.
         const Vec2 hit = eye + ray * ((lowerLeft.z + wall.depth - eye.z) / ray.z) - lowerLeft;
-        if (hit != glm::clamp(hit, Vec2(0), size)) return false;
+        if (hit != glm::clamp(hit, Vec2(0), wall.Size())) return false;
     }
     return true;
 }

@@ -74,7 +74,7 @@ Effect Sparks() {
                       .acceleration = {0, -9, 0},
                       .size = {0.05f, 0.1f},
                       .growth = 0.4f,
-                      .startColor = Rgb(0xFFD23F),
+                      .startColor = kGold,
                       .endColor = kHeatRed,
                       .stretch = 0.45f,
                       .attached = false}};
@@ -94,10 +94,9 @@ Effect Trail(float courseSpeed) {
                       .attached = false}};
 }
 
-Effect Warmth(float courseSpeed) {
+Effect Warmth() {
     return {.rate = 60,
             .style = {.lifetime = {0.6f, 0.6f},
-                      .velocity = {0, 0, -courseSpeed},
                       .size = {1.5f, 1.5f},
                       .growth = 0.6f,
                       .softness = 1,

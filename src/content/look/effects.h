@@ -18,8 +18,8 @@ Effect Steam();
 Effect Droplets();
 Effect Sparks();
 Effect Trail(float courseSpeed);
-/// For the belt's shader, not for the eye.
-Effect Warmth(float courseSpeed);
+/// For the belt's shader, not for the eye. `BallWarmth` gives it its colours and its speed.
+Effect Warmth();
 Effect Shockwave();
 Effect Stars();
 

@@ -1,6 +1,7 @@
 #include "content/look/materials.h"
 
 #include "content/look/palette.h"
+#include "gameplay/gameplay_manager.h"
 
 namespace marlowfen::materials {
 namespace {
@@ -20,56 +21,55 @@ SharedMaterial Pane(Color color) {
 }
 
 SharedMaterial Chevrons(Color base, Color mark, float sweep) {
-    return Share(
-        {.shader = "belt", .order = kFirst, .values = {{"_BaseColor", base}, {"_MarkColor", mark}, {"_Sweep", sweep}}});
+    return Share({.shader = "belt",
+                  .order = kFirst,
+                  .values = {{"_BaseColor", base},
+                             {"_MarkColor", mark},
+                             {"_Sweep", sweep},
+                             {"_RepeatsPerUnit", GameplayManager::kConveyorRepeatsPerUnit}}});
 }
 
-/// What ball.glsl makes a tier of.
-struct Skin {
-    Color base;
-    Color mark;
+struct Pattern {
     float warp = 0;
     float seams = 0;
     float studs = 0;
     float stars = 0;
     float hoops = 0;
+};
+
+struct Finish {
     float gloss = 0;
     float metal = 0;
     float baseGlow = 0;
     float markGlow = 0;
 };
 
+constexpr Finish kMetal{.gloss = 0.9f, .metal = 0.8f};
+constexpr Finish kGleaming{.gloss = 1, .metal = 0.8f, .baseGlow = 0.25f};
+constexpr Finish kMolten{.gloss = 0.3f, .markGlow = 1};
+constexpr Finish kBlinding{.baseGlow = 0.9f, .markGlow = 1};
+
+/// What ball.glsl makes a tier of.
+struct Skin {
+    Color base;
+    Color mark;
+    Pattern pattern;
+    Finish finish;
+};
+
 Skin SkinOf(BallLook look) {
+    using enum BallLook;
+    // clang-format off
     switch (look) {
-        case BallLook::Stone:
-            return {.base = Rgb(0xDDCDB4), .mark = Rgb(0x6E6660), .warp = 0.13f, .seams = 0.022f, .gloss = 0.12f};
-        case BallLook::Iron:
-            return {.base = Rgb(0xA9B8D0),
-                    .mark = Rgb(0x343B52),
-                    .seams = 0.022f,
-                    .studs = 0.007f,
-                    .gloss = 0.9f,
-                    .metal = 0.8f};
-        case BallLook::Copper:
-            return {.base = Rgb(0xE8834A), .mark = Rgb(0x74301C), .hoops = 0.075f, .gloss = 0.9f, .metal = 0.8f};
-        case BallLook::Gold:
-            return {.base = Rgb(0xFFD43B),
-                    .mark = Rgb(0xE8860C),
-                    .stars = 0.068f,
-                    .gloss = 1,
-                    .metal = 0.8f,
-                    .baseGlow = 0.25f};
-        case BallLook::Magma:
-            return {.base = Rgb(0x3A1A1C),
-                    .mark = Rgb(0xFFB32B),
-                    .warp = 0.16f,
-                    .seams = 0.05f,
-                    .gloss = 0.3f,
-                    .markGlow = 1};
-        case BallLook::WhiteHeat: break;
+        case Stone:     return {Rgb(0xDDCDB4), Rgb(0x6E6660), {.warp = 0.13f, .seams = 0.022f},   {.gloss = 0.12f}};
+        case Iron:      return {Rgb(0xA9B8D0), Rgb(0x343B52), {.seams = 0.022f, .studs = 0.007f}, kMetal};
+        case Copper:    return {Rgb(0xE8834A), Rgb(0x74301C), {.hoops = 0.075f},                  kMetal};
+        case Gold:      return {Rgb(0xFFD43B), Rgb(0xE8860C), {.stars = 0.068f},                  kGleaming};
+        case Magma:     return {Rgb(0x3A1A1C), Rgb(0xFFB32B), {.warp = 0.16f, .seams = 0.05f},    kMolten};
+        case WhiteHeat: return {kWhite,        Rgb(0xFFA31F), {.warp = 0.2f, .seams = 0.04f},     kBlinding};
     }
-    return {
-        .base = Rgb(0xFFFFFF), .mark = Rgb(0xFFA31F), .warp = 0.2f, .seams = 0.04f, .baseGlow = 0.9f, .markGlow = 1};
+    // clang-format on
+    return {};
 }
 
 }  // namespace
@@ -128,13 +128,13 @@ SharedMaterial BottleBelt() {
 }
 
 SharedMaterial Ball(BallLook look) {
-    const Skin skin = SkinOf(look);
+    const auto [base, mark, pattern, finish] = SkinOf(look);
     return Share({.shader = "ball",
-                  .values = {{"_BaseColor", skin.base},
-                             {"_MarkColor", skin.mark},
-                             {"_Pattern", Vec4(skin.seams, skin.studs, skin.stars, skin.hoops)},
-                             {"_Warp", skin.warp},
-                             {"_Finish", Vec4(skin.gloss, skin.metal, skin.baseGlow, skin.markGlow)}}});
+                  .values = {{"_BaseColor", base},
+                             {"_MarkColor", mark},
+                             {"_Pattern", Vec4(pattern.seams, pattern.studs, pattern.stars, pattern.hoops)},
+                             {"_Warp", pattern.warp},
+                             {"_Finish", Vec4(finish.gloss, finish.metal, finish.baseGlow, finish.markGlow)}}});
 }
 
 SharedMaterial Glacier(float depth) {

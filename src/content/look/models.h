@@ -37,7 +37,6 @@ const SharedMesh& EndDrum();
 
 // What stands on it (course_models.cpp)
 
-/// Just less than a gate sinks.
 inline constexpr float kGateHeight = 2.45f;
 inline constexpr float kIceHeight = 1.4f;
 inline constexpr float kTorchHeight = 0.62f;

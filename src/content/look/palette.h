@@ -18,6 +18,8 @@ inline constexpr Color kSteel = Rgb(0x8794B8);
 inline constexpr Color kHeatRed = Rgb(0xFF3D1F);
 inline constexpr Color kHeatOrange = Rgb(0xFF9A1F);
 inline constexpr Color kHeatYellow = Rgb(0xFFE66B);
+inline constexpr Color kGold = Rgb(0xFFD23F);
+inline constexpr Color kHeatCard = Rgb(0xFF7A1F);
 
 inline constexpr Color kGood = Rgb(0x2BD96B);
 inline constexpr Color kBad = Rgb(0xFF3B5C);

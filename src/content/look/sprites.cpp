@@ -1,5 +1,7 @@
 #include "content/look/sprites.h"
 
+#include <algorithm>
+
 #include "content/look/drawing.h"
 #include "content/look/palette.h"
 
@@ -53,24 +55,14 @@ Sprite DashedLine(float length, Color color) {
 }
 
 Sprite Flame() {
-    const Outline flame = Smoothed({{4, 60},
-                                    {4, 60},
-                                    {12, 30},
-                                    {44, 4},
-                                    {42, -36},
-                                    {14, -52},
-                                    {-16, -52},
-                                    {-44, -34},
-                                    {-42, 2},
-                                    {-26, 28},
-                                    {-26, 28},
-                                    {-20, 8},
-                                    {-20, 8},
-                                    {-22, 38}});
+    // clang-format off
+    const Outline flame{{4, 60}, {4, 60}, {12, 30}, {44, 4}, {42, -36}, {14, -52}, {-16, -52}, {-44, -34}, {-42, 2},
+                        {-26, 28}, {-26, 28}, {-20, 8}, {-20, 8}, {-22, 38}};
+    // clang-format on
+    const Outline core{{2, 12}, {2, 12}, {8, -6}, {26, -20}, {16, -44}, {-16, -44}, {-26, -18}, {-6, -4}};
     Drawing drawing;
-    DrawOutlined(drawing, flame, kHeatOrange, kHeatRed);
-    drawing.Fill(Smoothed({{2, 12}, {2, 12}, {8, -6}, {26, -20}, {16, -44}, {-16, -44}, {-26, -18}, {-6, -4}}),
-                 kHeatYellow, Lighter(kHeatYellow, 0.5f));
+    DrawOutlined(drawing, Smoothed(flame), kHeatOrange, kHeatRed);
+    drawing.Fill(Smoothed(core), kHeatYellow, Lighter(kHeatYellow, 0.5f));
     return drawing.Finish();
 }
 
@@ -93,7 +85,7 @@ Sprite Coin() {
 Sprite Crown() {
     Drawing drawing;
     DrawOutlined(drawing, {{-48, 26}, {-22, 2}, {0, 38}, {22, 2}, {48, 26}, {38, -34}, {-38, -34}},
-                 Lighter(kHeatYellow, 0.6f), Rgb(0xFFD23F));
+                 Lighter(kHeatYellow, 0.6f), kGold);
     return drawing.Finish();
 }
 
@@ -105,10 +97,11 @@ Sprite Arrow() {
 
 Sprite Card(const Sprite& icon, Color color, CardLook look) {
     constexpr Vec2 kPriceSize{388, 108};
+    constexpr Vec2 kIcon{-128, 68};
     Drawing drawing;
     DrawSlab(drawing, Vec2(0), kCardSize, look == CardLook::Maxed ? Rgb(0xE89200) : color);
-    drawing.At(kCardIcon).Fill(Circle(74), WithAlpha(kWhite, 0.88f));
-    drawing.At(kCardIcon).Add(*icon);
+    drawing.At(kIcon).Fill(Circle(74), WithAlpha(kWhite, 0.88f));
+    drawing.At(kIcon).Add(*icon);
     drawing.At(kCardPrice).Fill(RoundedRectangle(kPriceSize, 36), Darker(color, 0.85f));
     if (look == CardLook::Maxed) {
         for (const float side : {-1.0f, 1.0f}) {

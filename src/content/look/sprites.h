@@ -20,8 +20,7 @@ Sprite Crown();
 Sprite Arrow();
 
 inline constexpr Vec2 kCardSize{460, 400};
-/// Where on an upgrade's card its things go.
-inline constexpr Vec2 kCardIcon{-128, 68};
+/// Where on an upgrade's card its price goes.
 inline constexpr Vec2 kCardPrice{0, -108};
 
 enum class CardLook { OnSale, TooDear, Maxed };

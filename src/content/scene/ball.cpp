@@ -1,5 +1,7 @@
 #include "content/scene/ball.h"
 
+#include <array>
+
 #include "content/decor/ball_warmth.h"
 #include "content/decor/motions.h"
 #include "content/look/models.h"
@@ -51,13 +53,13 @@ void AddEffects(BallHandler& ball, float courseSpeed) {
     ball.endingColor = palette::kHeatYellow;
 }
 
-void AddWarmth(SceneObject& root, float courseSpeed) {
+void AddWarmth(SceneObject& root) {
     SceneObject& unseen = root.AddChild("Warmth");
     unseen.layer = Layer::Effect;
     auto& warmth = root.Add<BallWarmth>();
     warmth.glow = Show(unseen.AddChild("Glow"), models::Glow(), std::make_shared<Material>(*materials::Shadow()));
     warmth.glow->GetTransform().SetLocalScale(Vec3(1.6f));
-    warmth.streak = AddEffect(unseen, Vec3(0), effects::Warmth(courseSpeed));
+    warmth.streak = AddEffect(unseen, Vec3(0), effects::Warmth());
 }
 
 SceneObject& AddArm(SceneObject& root) {
@@ -67,8 +69,9 @@ SceneObject& AddArm(SceneObject& root) {
     for (const float degrees : {35.0f, 145.0f, 215.0f, 325.0f}) {
         SceneObject& hinge = claw.Object().AddChild("Hinge");
         hinge.GetTransform().SetLocalRotation(Euler({0, degrees, 0}));
-        claw.fingers.emplace_back(
-            Show(hinge.AddChild("Finger", {0.27f, 1.18f, 0}), models::ArmFinger()).GetTransform());
+        SceneObject& finger = hinge.AddChild("Finger", {0.27f, 1.18f, 0});
+        Show(finger, models::ArmFinger());
+        claw.fingers.emplace_back(finger.GetTransform());
     }
     arm.SetActive(false);
     return arm;
@@ -76,7 +79,9 @@ SceneObject& AddArm(SceneObject& root) {
 
 // A wedge, filled from the ball outwards. The holes overlap, so each pair of pets widens the channel.
 void AddPetPlaces(BallHandler& ball) {
-    for (const Vec2 place : {Vec2(0.68f, 0.22f), Vec2(1.04f, 0.6f), Vec2(1.4f, 0.98f), Vec2(1.76f, 1.36f)}) {
+    constexpr std::array kPairs{Vec2(0.68f, 0.22f), Vec2(1.04f, 0.6f), Vec2(1.4f, 0.98f), Vec2(1.76f, 1.36f)};
+    static_assert(2 * kPairs.size() == BallHandler::kMaxPetBalls);
+    for (const Vec2 place : kPairs) {
         for (const float side : {-1.0f, 1.0f}) {
             SceneObject& spot = ball.Object().AddChild("Pet place", {side * place.x, place.y, -0.22f});
             ball.babyBallPlaces.emplace_back(spot.GetTransform());
@@ -92,7 +97,7 @@ BallHandler& BuildBall(SceneObject& root, const Tuning& tuning) {
     AddBox(root, kCenter, Vec3(1));
     AddModel(ball, tuning);
     AddEffects(ball, tuning.courseSpeed);
-    AddWarmth(root, tuning.courseSpeed);
+    AddWarmth(root);
     AddPetPlaces(ball);
     ball.petBallsParent = root.AddChild("Pets").GetTransform();
     ball.ballClipperComponent = AddClipper(root, 1);

@@ -39,6 +39,7 @@ DestructibleTerrain& AddTerrain(SceneObject& cliff, const WallTuning& tuning) {
     auto& facade = cliff.AddChild("Facade").Add<Facade>();
     Show(facade.Object(), models::WallFace(size), terrain.material);
     facade.blocks = terrain.Object();
+    // Before the course stops, even for the largest ball.
     facade.nearEnough = kGap + 4;
 
     SceneObject& back = cliff.AddChild("Back", kForward * kThickness);

@@ -4,12 +4,15 @@
 #include "content/look/models.h"
 #include "content/scene/features.h"
 #include "content/scene/parts.h"
+#include "gameplay/course/gate_passage.h"
 #include "gameplay/course/heat_gate.h"
 #include "gameplay/course/heat_gate_area.h"
 #include "gameplay/course/scale_gate.h"
 
 namespace marlowfen {
 namespace {
+
+static_assert(models::kGateHeight < kGateSinkDepth, "a gate that has sunk must not stick out of the belt");
 
 // Narrower than the pane by about the ball's radius each side, so the ball takes the gate that its middle is in.
 constexpr Vec3 kTriggerSize{1.5f, models::kGateHeight, 0.5f};

@@ -56,7 +56,7 @@ UpgradeButton& AddCard(SceneObject& panel, UpgradeButton::UpgradeType type) {
     using sprites::CardLook;
     const bool heat = type == UpgradeButton::UpgradeType::Heat;
     const Sprite icon = heat ? sprites::Flame() : sprites::Banknotes();
-    const Color color = heat ? Rgb(0xFF7A1F) : kCash;
+    const Color color = heat ? kHeatCard : kCash;
     constexpr Vec3 kPrice{sprites::kCardPrice, 0};
     constexpr Vec3 kLevel{82, 26, 0};
 
@@ -101,7 +101,7 @@ void AddWinScreen(SceneObject& canvas, UiManager& ui) {
     card.Add<PopIn>();
     AddEffect(card, {0, 80, 0}, effects::Confetti()).Play();
     AddImage(card, Vec3(0), sprites::Slab({800, 400}, Lighter(kIce, 0.55f)));
-    AddImage(card, {0, 196, 0}, sprites::Slab({640, 150}, Rgb(0xFF7A1F)));
+    AddImage(card, {0, 196, 0}, sprites::Slab({640, 150}, kHeatCard));
     AddImage(card, {0, -66, 0}, sprites::Pill({660, 170}, WithAlpha(kInk, 0.85f)));
     AddImage(card, {-215, -66, 0}, sprites::Banknotes(), 1.25f);
     AddText(card, {0, 204, 0}, {.size = 74}, "MELTED!");

@@ -1,12 +1,12 @@
 #include "engine/input/widget.h"
 
 #include "engine/scene/scene.h"
+#include "engine/screen.h"
 
 namespace marlowfen {
 
 float CanvasScale(Vec2 screenSize) {
-    constexpr Vec2 kLayoutSize{1080, 1920};
-    const Vec2 fit = glm::max(screenSize, Vec2(1)) / kLayoutSize;
+    const Vec2 fit = glm::max(screenSize, Vec2(1)) / kCanvasSize;
     return std::min(fit.x, fit.y);
 }
 

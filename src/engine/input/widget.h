@@ -5,8 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/time/task.h"
 
-// Objects on `Layer::Screen` live on the canvas: origin in the middle of the screen, y up, and at least 1080 by 1920
-// units whatever the screen's size and shape. Newer objects lie over older ones.
+// Objects on `Layer::Screen` live on the canvas: origin in the middle of the screen, y up, and at least `kCanvasSize`
+// whatever the screen's size and shape. Newer objects lie over older ones.
 namespace marlowfen {
 
 /// Pixels to one canvas unit.

@@ -1,6 +1,7 @@
 #include "engine/physics/triggers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/physics/oriented_box.h"

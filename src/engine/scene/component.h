@@ -18,7 +18,6 @@ public:
     Transform& GetTransform() const;
     Scene& GetScene() const;
 
-    bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// Enabled, and on an object that is active in the hierarchy: only then does it get steps, collide or show.
     bool IsLive() const { return _live; }

@@ -8,6 +8,7 @@
 #include "engine/physics/triggers.h"
 #include "engine/random.h"
 #include "engine/scene/scene_object.h"
+#include "engine/screen.h"
 #include "engine/time/task.h"
 #include "engine/time/tween.h"
 #include "engine/visuals/shader_values.h"
@@ -22,7 +23,7 @@ using Template = std::function<T&(SceneObject& root)>;
 struct Host {
     std::filesystem::path dataFolder;  ///< where the application may keep files
     std::uint32_t seed = 0;
-    Vec2 screenSize{540, 960};  ///< in pixels
+    Vec2 screenSize = kUsualScreenSize;  ///< in pixels
     int targetFrameRate = 30;
 };
 

@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/scene/scene.h"
+#include "engine/screen.h"
 
 namespace marlowfen {
 
@@ -28,7 +29,7 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
 }
 
 Vec2 Camera::HalfExtent(float distance) const {
-    constexpr float kPortrait = 9.0f / 16;
+    constexpr float kPortrait = kCanvasSize.x / kCanvasSize.y;
     const Vec2 size = target ? Vec2(1) : glm::max(GetScene().host.screenSize, Vec2(1));
     const float aspect = size.x / size.y;
     const float height = orthographicSize > 0 ? orthographicSize : distance * glm::tan(glm::radians(fieldOfView / 2));

@@ -8,7 +8,8 @@ namespace marlowfen {
 /// Looks along its object's z axis: at the world for the screen, or at `Layer::Effect` for a `target`.
 class Camera : public Component {
 public:
-    /// From top to bottom of a 9:16 screen. A wider screen shows more at the sides, a narrower one above and below.
+    /// From top to bottom of a screen shaped like the canvas. A wider one shows more at the sides, a narrower one
+    /// above and below.
     float fieldOfView = 60;
     /// Above 0, the camera has no perspective and sees this far from its axis.
     float orthographicSize = 0;

@@ -9,7 +9,6 @@ namespace marlowfen {
 
 enum class ParticleShape {
     Disc,
-
     Star,
     Flake,  ///< a tumbling rectangle
 };

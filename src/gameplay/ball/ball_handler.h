@@ -30,6 +30,8 @@ struct BallSettings {
 class BallHandler : public SingleBehaviour<BallHandler> {
 public:
     static constexpr std::size_t kMaxPetBalls = 8;
+    /// See `BallDamage`.
+    static constexpr int kHeatPerDamage = 10;
     /// The world y at which the arm waits, out of sight.
     static constexpr float kArmRaisedY = 6;
 
@@ -88,7 +90,7 @@ public:
     void EnableBall();
     /// Ends a run: it stops steering and carving, and its pets are destroyed.
     void DisableBall();
-    /// Undoes whatever a failed run left switched on. For a ball that is back at the origin.
+    /// Undoes whatever a failed run left switched on.
     void AbandonRun();
     /// Hides the ball under the course while the pet base's gun is in play.
     void EnablePetBaseMovement();

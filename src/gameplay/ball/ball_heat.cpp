@@ -9,7 +9,6 @@
 namespace marlowfen {
 namespace {
 
-constexpr int kHeatPerDamage = 10;
 constexpr int kGateBlockMilliseconds = 1000;
 
 constexpr float kFullGlowHeat = 500;

@@ -6,7 +6,6 @@
 namespace marlowfen {
 namespace {
 
-constexpr float kSunkenY = -2.5f;
 constexpr float kSinkSeconds = 0.5f;
 
 }  // namespace
@@ -17,7 +16,7 @@ BallHandler* BallAdmittedByGates(const SceneObject& other) {
 }
 
 void SinkGate(Transform& gate) {
-    tween::LocalMoveY(gate, kSunkenY, kSinkSeconds, Ease::OutBack);
+    tween::LocalMoveY(gate, -kGateSinkDepth, kSinkSeconds, Ease::OutBack);
 }
 
 }  // namespace marlowfen

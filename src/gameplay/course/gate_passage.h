@@ -6,6 +6,8 @@ namespace marlowfen {
 
 class BallHandler;
 
+inline constexpr float kGateSinkDepth = 2.5f;
+
 /// The ball on `other`, if there is one and gates are open to it; else null.
 BallHandler* BallAdmittedByGates(const SceneObject& other);
 

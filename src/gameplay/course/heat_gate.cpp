@@ -11,7 +11,6 @@ namespace marlowfen {
 namespace {
 
 constexpr float kPunchShare = 0.1f;
-constexpr float kPunchSeconds = 0.1f;
 constexpr int kPunchVibrato = 10;
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace marlowfen {
 /// Gives its value to the ball that passes through, and sinks. A negative value takes heat.
 class HeatGate : public Component {
 public:
+    /// How long it shakes when its value changes.
+    static constexpr float kPunchSeconds = 0.1f;
+
     Ref<Text> valueText;
     int currentGateValue = 0;
     /// The pane: red below 0, else green.

@@ -122,7 +122,7 @@ TEST_F(SceneTest, DestructionTakesWhatIsUnderAnObjectAtTheEndOfTheFrame) {
     EXPECT_EQ(scene.All<Probe>(), (std::vector{world.Get(), rescued.Get()}));
     EXPECT_TRUE(world->GetTransform().Children().empty());
     EXPECT_FALSE(course || segment || pickup || adopted);
-    EXPECT_THROW(course->Enabled(), std::logic_error);
+    EXPECT_THROW(course->IsLive(), std::logic_error);
     EXPECT_EQ(NextFrame(), (Log{"world frame", "rescued frame", "world late", "rescued late"}));
 }
 

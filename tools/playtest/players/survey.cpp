@@ -1,7 +1,6 @@
 #include "players/survey.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/physics/colliders.h"
 #include "gameplay/ball/ball_handler.h"
