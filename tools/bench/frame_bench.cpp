@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "bench_game.h"
 #include "content/look/drawing.h"
 #include "display.h"
@@ -24,7 +22,8 @@ Phase PhaseOf(const Scene& scene) {
 /// whose speed changes from minute to minute.
 void BuildYardstick(Scene& scene) {
     scene.AddObject("Camera").Add<Camera>();
-    const Sprite sheet = Drawing().Fill({{-540, -960}, {-540, 960}, {540, 960}, {540, -960}}, Color(0.5f)).Finish();
+    const Vec2 half = kCanvasSize / 2.0f;
+    const Sprite sheet = Drawing().Fill({-half, {-half.x, half.y}, half, {half.x, -half.y}}, Color(0.5f)).Finish();
     for (int layer = 0; layer < 3; ++layer) {
         SceneObject& object = scene.AddObject("Layer");
         object.layer = Layer::Screen;
@@ -34,12 +33,10 @@ void BuildYardstick(Scene& scene) {
 
 struct FrameCosts {
     Timings waited;
-    Timings processor;  ///< of all threads
+    Timings processor;
 
     void Time(const std::function<void()>& frame) {
-        const std::clock_t start = std::clock();
-        waited.Time(frame);
-        processor.Add(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        processor.Add(1000 * ProcessorSeconds([&] { waited.Time(frame); }));
     }
 };
 
@@ -54,8 +51,7 @@ void Frame(benchmark::State& state, Phase phase) {
 
     const auto show = [&](const Scene& scene) {
         renderer.Draw(scene);
-        window->Present();
-        glFinish();
+        PresentAndWait(*window);
     };
     Scene yardstick({.screenSize = window->Pixels()});
     BuildYardstick(yardstick);

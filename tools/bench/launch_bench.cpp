@@ -30,8 +30,7 @@ void ShowBareWindow() {
     const auto window = OpenBenchWindow();
     for (int frame = 0; frame < 2; ++frame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        window->Present();
-        glFinish();
+        PresentAndWait(*window);
         Tell();
     }
 }
@@ -45,8 +44,7 @@ void ShowGame() {
     BenchGame bench(data);
     const auto show = [&] {
         renderer.Draw(bench.game.scene);
-        window->Present();
-        glFinish();
+        PresentAndWait(*window);
     };
     show();
     Tell();
@@ -68,8 +66,9 @@ struct Launches {
                                                 shaderCache.Path().string(), getpid());
         std::shared_ptr<std::FILE> copy;
         const auto listen = [&] {
-            if (!copy || std::fscanf(copy.get(), "%lf", &peakMegabytes) != 1)
+            if (!copy || std::fscanf(copy.get(), "%lf", &peakMegabytes) != 1) {
                 throw std::runtime_error(command + " failed");
+            }
         };
         firstFrame.Time([&] {
             if (std::FILE* pipe = popen(command.c_str(), "r")) copy.reset(pipe, pclose);

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string>
+#include <ctime>
+#include <stdexcept>
 #include <vector>
 
 #include "content/data/read_game_data.h"
@@ -15,6 +16,14 @@ namespace marlowfen {
 inline const GameData& RealData() {
     static const GameData data = ReadGameData(AssetsFolder());
     return data;
+}
+
+/// Of all threads.
+template <class Work>
+double ProcessorSeconds(const Work& work) {
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 /// Times many short things one by one. A mean would hide the slow frames, and those are what a player notices.
@@ -30,8 +39,9 @@ public:
     std::size_t Count() const { return _milliseconds.size(); }
 
     double Percentile(std::size_t percent) {
+        if (_milliseconds.empty()) throw std::runtime_error("a benchmark never got to what it should time");
         std::ranges::sort(_milliseconds);
-        return _milliseconds.empty() ? 0 : _milliseconds[_milliseconds.size() * percent / 100];
+        return _milliseconds.at(_milliseconds.size() * percent / 100);
     }
     double Median() { return Percentile(50); }
 

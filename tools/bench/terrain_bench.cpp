@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
+#include "gameplay/game_manager.h"
+#include "measure.h"
 #include "support/wall.h"
 
 namespace marlowfen {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = 1.0f / GameManager::kTargetFrameRate;
 constexpr float kSinkPerFrame = 1.5f * kFrame;
 constexpr int kFinishFrames = static_cast<int>(32 / kSinkPerFrame);
 
@@ -61,13 +61,6 @@ public:
         return true;
     }
 };
-
-template <class Work>
-double ProcessorSeconds(const Work& work) {
-    const std::clock_t start = std::clock();
-    work();
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 WallLayout LayoutOf(const benchmark::State& state) {
     return FinishWall(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
