@@ -86,6 +86,12 @@ std::optional<std::string> IceFault(const Stretch& ice, const std::vector<Stretc
     return fmt::format("has ice in a pet base or less than {:g} before one", kGapAfterIce);
 }
 
+bool LiesInPetBase(const Stretch& thing, const std::vector<Stretch>& course) {
+    return std::ranges::any_of(course, [&](const Stretch& base) {
+        return base.feature == Feature::PetBase && thing.far > base.near && thing.near < base.far;
+    });
+}
+
 }  // namespace
 
 std::optional<LevelFault> FindLevelFault(const LevelData& level, float courseSpeed) {
@@ -110,6 +116,8 @@ std::optional<LevelFault> FindLevelFault(const LevelData& level, float courseSpe
             reason = IceFault(stretch, course);
         } else if (stretch.feature == Feature::PetBase && stretch.far > finish) {
             reason = "has pens beyond the finish, which the hidden ball would miss";
+        } else if (stretch.feature == Feature::Other && LiesInPetBase(stretch, course)) {
+            reason = "puts something between a pet base's gun and its pens, where it would block the aim";
         }
         if (reason) return {{stretch.segment, *reason}};
     }

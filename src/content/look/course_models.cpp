@@ -36,7 +36,7 @@ struct IceSide {
 void AddIcePane(Model& ice, const IceSide& side, Color tint) {
     constexpr float kFrost = 0.2f;
     const Paint paint{tint, 0.5f, 0.5f};
-    const Color frost = WithAlpha(Lighter(kIce, 0.5f), 0.8f);
+    const Color frost = WithAlpha(Lighter(kIce, 0.35f), 0.72f);
     const Vec3 facing = glm::normalize(side.center);
     const auto rim = Rectangle(side.center, side.halfAcross, side.halfAlong);
     const auto clear = Rectangle(side.center, Shortened(side.halfAcross, kFrost), Shortened(side.halfAlong, kFrost));
@@ -172,7 +172,7 @@ SharedMesh Ice(float width, float depth) {
     ice.At(middle + kUp * 0.02f).Face(Rectangle(-half[1], half[0], half[2]), kUp, wet);
     ice.At(middle);
     for (int axis = 0; axis < 3; ++axis) {
-        const Color tint = WithAlpha(glm::mix(kIce, kScale, axis == 1 ? 0.15f : 0.4f), 0.45f);
+        const Color tint = WithAlpha(glm::mix(kIce, kScale, axis == 1 ? 0.15f : 0.4f), 0.36f);
         for (const Vec3 center : {-half[axis], half[axis]}) {
             const IceSide side{center, flat(axis + 1), flat(axis + 2)};
             AddIcePane(ice, side, tint);

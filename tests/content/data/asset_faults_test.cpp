@@ -124,6 +124,8 @@ TEST_F(AssetFaults, NothingMayStrandARun) {
         "segments/b.toml",
         {
             {"length = 30", "length = 30\nice = [{ z = 20, health = 1 }]", "levels.toml:5: segment 'pets' has ice"},
+            {"length = 30", "length = 30\ncash = [{ z = 9 }]", "levels.toml:5: segment 'pets' puts something between"},
+            {"length = 30", "length = 30\ncash = [{ z = 29 }]", ""},
             {"length = 8", "length = 8\nice = [{ z = 2, health = 1 }]", ""},
             {"length = 30", "length = 30\nbottles = [{ z = 3 }]", "levels.toml:5: segment 'pets' has a bottle with no"},
             {"length = 8", "length = 3", "levels.toml:9: segment 'wall' puts something"},
