@@ -8,6 +8,14 @@ namespace {
 class GatesTest : public GameFixture {
 protected:
     static bool IsGreen(const HeatGate& gate) { return gate.gateInnerModel->material == gate.greenMaterial; }
+
+    /// A run over `segment` alone, straight ahead at `x`. A gate at z 3 gives the ball its size.
+    void RunResized(SegmentData segment, float size, float x, int heat = 0) {
+        segment.scaleGates.push_back({{x, 3}, size});
+        data.levels.clear();
+        Run(segment, heat);
+        Drag(x);
+    }
 };
 
 TEST_F(GatesTest, AHeatGatePaysSinksAndShutsEveryGateForASecond) {
@@ -43,6 +51,39 @@ TEST_F(GatesTest, AScaleGateSetsTheSizeOutrightAndShutsNoGate) {
     EXPECT_EQ(ScaleOf(Ball()), Vec3(1.5f));
     EXPECT_EQ(PlaceOf(The<ScaleGate>(1)).y, -2.5f);
     EXPECT_EQ(Heat(), 9);
+}
+
+TEST_F(GatesTest, ABallOfAnySizeTakesTheGateAndTheCarpetThatItsMiddleIsIn) {
+    for (const float size : {0.5f, 0.6f, 1.0f, 1.6f, 2.0f}) {
+        // On either side of the middle, so that the right gate is now the first listed and now the second.
+        for (const float x : {-1.75f, -0.3f, -0.1f, 0.1f, 0.3f, 1.75f}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " at " << x);
+            // The ball meets the scale gates while it still grows or shrinks, and changes again inside them.
+            RunResized({.length = 20,
+                        .heatGates = {{{-1.2f, 16}, 10, {{4, 0.25f}}}, {{1.2f, 16}, 20, {{4, 0.25f}}}},
+                        .scaleGates = {{{-1.2f, 5}, 2}, {{1.2f, 5}, 0.5f}, {{x, 9}, size}}},
+                       size, x);
+            RunTo(8.5f);
+            EXPECT_EQ(ScaleOf(Ball()), Vec3(x < 0 ? 2 : 0.5f));
+            EXPECT_EQ(PlaceOf(The<ScaleGate>(x < 0 ? 1 : 0)).y, 0);
+            RunTo(18);
+            EXPECT_EQ(Heat(), x < 0 ? 11 : 21);
+            EXPECT_EQ(The<HeatGate>(x < 0 ? 1 : 0).currentGateValue, x < 0 ? 20 : 10);
+        }
+    }
+}
+
+TEST_F(GatesTest, BetweenTwoPanesTheFirstListedPaysAndItsLastNumberIsWhatItPaid) {
+    for (const float size : {0.5f, 1.0f, 2.0f}) {
+        // Between them, these put a step of growth, and the shake that goes with it, in every frame around the pass.
+        for (int frames = 0; frames < 7; ++frames) {
+            const float length = 4 + static_cast<float>(frames) * kSpeed * kFrame;
+            RunResized({.length = 16, .heatGates = {{{1.2f, 12}, 1, {{length, 0.11f}}}, {{-1.2f, 12}, -40}}}, size, 0,
+                       50);
+            RunTo(15);
+            EXPECT_EQ(The<HeatGate>().valueText->text, "+" + std::to_string(Heat() - 50)) << size << ' ' << length;
+        }
+    }
 }
 
 TEST_F(GatesTest, AnAreaRaisesItsGateStepByStepWhileTheBallStaysOnIt) {

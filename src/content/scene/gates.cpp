@@ -4,6 +4,7 @@
 #include "content/look/models.h"
 #include "content/scene/features.h"
 #include "content/scene/parts.h"
+#include "core/vector3_extensions.h"
 #include "gameplay/course/gate_passage.h"
 #include "gameplay/course/heat_gate.h"
 #include "gameplay/course/heat_gate_area.h"
@@ -14,8 +15,14 @@ namespace {
 
 static_assert(models::kGateHeight < kGateSinkDepth, "a gate that has sunk must not stick out of the belt");
 
-// Narrower than the pane by about the ball's radius each side, so the ball takes the gate that its middle is in.
-constexpr Vec3 kTriggerSize{1.5f, models::kGateHeight, 0.5f};
+// For the ball's middle, so its size makes no difference. A little wider than the pane, so that no ball slips between
+// a pair, and deeper than the fastest course moves in a frame.
+constexpr Vec3 kTriggerSize{geometry::kGateWidth + 0.3f, models::kGateHeight, 0.52f};
+
+/// Keeps a gate's trigger out of the gate's shake, which would decide for a ball between two panes.
+class SteadyTrigger : public Component {
+    void OnLateFrame() override { Object().Get<BoxCollider>().size = kTriggerSize / GetTransform().LocalScale(); }
+};
 
 struct GateParts {
     SceneObject& root;
@@ -25,7 +32,7 @@ struct GateParts {
 
 GateParts AddGate(SceneObject& segment, Vec2 place, const SharedMaterial& material) {
     SceneObject& root = segment.AddChild("Gate", OnBelt(place));
-    AddTrigger(root, kUp * kTriggerSize.y / 2.0f, kTriggerSize);
+    AddTrigger(root, kUp * kTriggerSize.y / 2.0f, kTriggerSize).byCenter = true;
 
     // A gate that the ball has left behind would loom up in front of the camera.
     SceneObject& frame = root.AddChild("Frame");
@@ -40,11 +47,14 @@ GateParts AddGate(SceneObject& segment, Vec2 place, const SharedMaterial& materi
 }
 
 void AddArea(SceneObject& segment, HeatGate& gate, const GateAreaData& data) {
+    gate.Object().Add<SteadyTrigger>();
     // Not under the gate, which shakes and sinks.
     SceneObject& root =
         segment.AddChild("Gate area", gate.GetTransform().LocalPosition() + kUp * GroundShadow::kHeight);
     Show(root, models::GateCarpet(data.length), materials::Carpet());
-    AddTrigger(root, {0, 0.5f, -data.length / 2}, {kTriggerSize.x, 1, data.length});
+    // It ends short of the gate's trigger: a gate that has paid must grow no more.
+    const Vec3 size = With(kTriggerSize, {.z = data.length - kTriggerSize.z / 2 - 0.01f});
+    AddTrigger(root, {0, size.y / 2, size.z / 2 - data.length}, size).byCenter = true;
     auto& area = root.Add<HeatGateArea>();
     area.myGate = gate;
     area.secondsForPoints = data.secondsPerStep;

@@ -15,6 +15,8 @@ public:
     Vec3 size{1};
     /// Two boxes notice each other if at least one is a trigger.
     bool isTrigger = false;
+    /// It meets another box only while that one's centre is inside it, whatever that one's size.
+    bool byCenter = false;
 
 private:
     friend class Triggers;

@@ -19,6 +19,8 @@ public:
 
     /// Boxes that only touch do not overlap.
     bool Overlaps(const OrientedBox& other) const;
+    /// A point on its surface is not inside.
+    bool Contains(Vec3 point) const { return glm::all(glm::lessThan(glm::abs((point - _center) * _axes), _half)); }
     /// How far along a ray from outside it is entered, if at all.
     std::optional<float> RayEntry(Vec3 origin, Vec3 direction) const;
 

@@ -8,6 +8,15 @@
 #include "engine/scene/scene.h"
 
 namespace marlowfen {
+namespace {
+
+bool Meet(const BoxCollider& a, const BoxCollider& b) {
+    if (a.byCenter) return OrientedBox(a).Contains(OrientedBox(b).Center());
+    if (b.byCenter) return OrientedBox(b).Contains(OrientedBox(a).Center());
+    return OrientedBox(a).Overlaps(OrientedBox(b));
+}
+
+}  // namespace
 
 bool Triggers::Party::Present() const {
     return collider && collider->IsLive() && collider->_timesEnabled == spell;
@@ -47,7 +56,7 @@ std::vector<Triggers::Pair> Triggers::FindPairs() const {
             const BoxCollider& a = *colliders[first->index];
             const BoxCollider& b = *colliders[second->index];
             if (&a.Object() == &b.Object()) continue;
-            if ((a.isTrigger || b.isTrigger) && OrientedBox(a).Overlaps(OrientedBox(b))) {
+            if ((a.isTrigger || b.isTrigger) && Meet(a, b)) {
                 overlaps.emplace_back(std::minmax(first->index, second->index));
             }
         }

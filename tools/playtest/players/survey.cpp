@@ -27,9 +27,9 @@ float CashWorth() {
     return AllUpgradesBought() ? kSpareCashWorth : kCashWorth;
 }
 
-/// At the place where the ball first touches `box`.
+/// At the place where the ball first meets `box`.
 Prospect ProspectOf(const BoxCollider& box, float worth) {
-    const float ballRadius = BallHandler::instance->GetTransform().LocalScale().x / 2;
+    const float ballRadius = box.byCenter ? 0 : BallHandler::instance->GetTransform().LocalScale().x / 2;
     const Vec3 center = box.GetTransform().Position() + box.center;
     return {center.x, center.z - box.size.z / 2 - ballRadius, box.size.x / 2 + ballRadius, worth};
 }
