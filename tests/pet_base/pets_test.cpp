@@ -66,8 +66,33 @@ TEST_F(PetsTest, APetCollectsCashButNeitherTorchesNorGates) {
     EXPECT_EQ(The<HeatGate>().currentGateValue, 10);
 }
 
+TEST_F(PetsTest, ABallOfAnySizeAndItsPetsMeltOneChannelEvenOnASlant) {
+    for (const auto& [size, drift] : {std::pair{0.5f, 0.0f}, {1, 0.015f}, {1.3f, 0}, {2, 0}, {2, -0.015f}}) {
+        SCOPED_TRACE(testing::Message() << "size " << size << ", drifting " << drift);
+        SegmentData segment = Base(100, 10, 200);
+        segment.scaleGates = {{{0, 28}, size}};
+        data.levels.clear();
+        Run(segment, 200);
+        RunToDrain();
+        while (PlaceOf(Ball()).y > -3.5f) Drag(2 * drift);
+
+        for (const Ref<PetBall>& pet : Ball().PetBalls()) EXPECT_TRUE(IsNear(ScaleOf(*pet), Vec3(1)));
+        int edges = 0;
+        bool solid = true;
+        for (float x = -5; x < 5; x += 0.01f) {
+            if (WallStands({x, -0.7f}) == solid) continue;
+            solid = !solid;
+            ++edges;
+        }
+        EXPECT_EQ(edges, 2);
+    }
+}
+
 TEST_F(PetsTest, APetCarvesBesideTheBallUntilItsOwnHeatIsSpent) {
-    Run(Base(100, 100, 40), 90);
+    AddLevel({Base(100, 100, 40), Base(100, 100, 60)});
+    Open();
+    GiveHeat(90);
+    ClickStart();
     RunToDrain();
     const Ref<PetBall> pet = Ball().PetBalls().at(0);
     Until([&] { return pet->IsDead(); });
@@ -75,7 +100,7 @@ TEST_F(PetsTest, APetCarvesBesideTheBallUntilItsOwnHeatIsSpent) {
     const Vec2 diedAt = PlaceOf(*pet->ballClipperComponent);
 
     Until([] { return Heat() == 0; });
-    EXPECT_EQ(pet->Heat(), 0);
+    EXPECT_EQ(PetHeats(), (std::vector{0, 0})) << "the hotter pet drains on after the first has died";
     EXPECT_EQ(ScaleOf(*pet), Vec3(0));
     EXPECT_FALSE(pet->myCollider->IsLive());
     EXPECT_FALSE(WallStands(diedAt + Vec2(0, 0.5f)));

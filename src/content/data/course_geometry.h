@@ -14,7 +14,7 @@ namespace marlowfen::geometry {
 inline constexpr float kBeltHalfWidth = 2.45f;
 
 inline constexpr float kGateWidth = 2.2f;
-/// Any larger, and the ball's outermost pets would miss the final wall.
+/// The room that a level must leave around ice and bottles is reckoned for a ball of this size.
 inline constexpr float kLargestBallScale = 2;
 
 inline constexpr float kIceTriggerDepth = 0.5f;

@@ -77,16 +77,30 @@ SceneObject& AddArm(SceneObject& root) {
     return arm;
 }
 
-// A wedge, filled from the ball outwards. The holes overlap, so each pair of pets widens the channel.
-void AddPetPlaces(BallHandler& ball) {
-    constexpr std::array kPairs{Vec2(0.68f, 0.22f), Vec2(1.04f, 0.6f), Vec2(1.4f, 0.98f), Vec2(1.76f, 1.36f)};
-    static_assert(2 * kPairs.size() == BallHandler::kMaxPetBalls);
-    for (const Vec2 place : kPairs) {
-        for (const float side : {-1.0f, 1.0f}) {
-            SceneObject& spot = ball.Object().AddChild("Pet place", {side * place.x, place.y, -0.22f});
-            ball.babyBallPlaces.emplace_back(spot.GetTransform());
+/// On the ball. A pet's hole is the same whatever the ball's size, so on the wall the pets are too, and their places
+/// start from the ball's rim: a wedge, filled outwards. The holes overlap, so each pair widens the one channel.
+class PetWedge : public Component {
+    void OnFrame() override {
+        constexpr Vec3 kFirstFromRim{0.18f, -0.24f, -0.22f};
+        constexpr Vec3 kStep{0.36f, 0.22f, 0};
+        const auto& ball = Object().Get<BallHandler>();
+        const float size = GetTransform().LocalScale().x;
+        ball.petBallsParent->SetLocalScale(Vec3(ball.ballClipperComponent->IsLive() ? 1 / size : 1));
+
+        Vec3 place = Vec3(size / 2, size / 2, 0) + kFirstFromRim;
+        for (std::size_t i = 0; i < ball.babyBallPlaces.size(); i += 2, place += kStep) {
+            ball.babyBallPlaces[i]->SetPosition(GetTransform().Position() + place * Vec3(-1, 1, 1));
+            ball.babyBallPlaces[i + 1]->SetPosition(GetTransform().Position() + place);
         }
     }
+};
+
+void AddPetPlaces(BallHandler& ball) {
+    static_assert(BallHandler::kMaxPetBalls % 2 == 0, "the places come in pairs");
+    while (ball.babyBallPlaces.size() < BallHandler::kMaxPetBalls) {
+        ball.babyBallPlaces.emplace_back(ball.Object().AddChild("Pet place").GetTransform());
+    }
+    ball.Object().Add<PetWedge>();
 }
 
 }  // namespace
@@ -122,7 +136,7 @@ Template<PetBall> PetTemplate(float strength) {
 
         // Its size is on the model, because the root's scale is set to 1 when it joins the ball.
         SceneObject& model = root.AddChild("Model", kPetCenter + kUp * 0.04f);
-        model.GetTransform().SetLocalScale(Vec3(kPetDiameter * 1.1f));
+        model.GetTransform().SetLocalScale(Vec3(kPetDiameter));
         Show(model, mesh);
         auto& bounce = model.Add<Sway>();
         bounce.move = kUp * 0.04f;
