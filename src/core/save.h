@@ -56,9 +56,7 @@ public:
     void SyncMemoryFile() { _memoryFile.Sync(); }
 
     /// Deletes the file but forgets nothing: the next write brings every key back.
-    void DeleteSaveFile() {
-        if (SaveFileExists()) _memoryFile.Stored().Delete();
-    }
+    void DeleteSaveFile() { _memoryFile.Stored().Delete(); }
 
 private:
     bool SaveFileExists() { return _memoryFile.Stored().Exists(); }

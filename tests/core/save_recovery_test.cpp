@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -106,6 +107,14 @@ TEST_F(SaveRecovery, UnreadableFilesAreMovedAsideEachUnderItsOwnName) {
     }
 }
 
+TEST_F(SaveRecovery, AFileThatCannotBeOpenedIsMovedAsideWithTheSystemsReason) {
+    // Permissions would not stop root.
+    std::filesystem::create_directory(folder / "Marlowfen");
+    testing::internal::CaptureStderr();
+    Open();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("(Is a directory); moved aside"));
+}
+
 TEST_F(SaveRecovery, TheBackupServesOnlyWhenTheFileDoesNot) {
     folder.Write("Marlowfen.tmp.bak", kSampleSave);
     folder.Write("Marlowfen", R"({"currentCash":{"__type":"float","value":40}})");
@@ -158,14 +167,17 @@ TEST_F(SaveRecovery, FailedWritesAreReportedOnceAndMadeUpForLater) {
     EXPECT_EQ(ReportsDuring(failTwice), 1);
 }
 
-TEST_F(SaveRecovery, AFullDiskLeavesTheFileAsItWas) {
-    folder.Write("Marlowfen", kSampleSave);
-    {
-        const FullDisk full;
-        Open().SaveValueAndSync("currentCash", 99.0f);
+TEST_F(SaveRecovery, AFullDiskLeavesTheOnlyCopyAsItWas) {
+    for (const std::string name : {"Marlowfen", "Marlowfen.tmp.bak"}) {
+        std::filesystem::remove_all(folder.Path());
+        folder.Write(name, kSampleSave);
+        {
+            const FullDisk full;
+            Open().SaveValueAndSync("currentCash", 99.0f);
+        }
+        EXPECT_EQ(Files(), Names{name});
+        EXPECT_EQ(folder.Read(name), kSampleSave);
     }
-    EXPECT_EQ(Files(), Names{"Marlowfen"});
-    EXPECT_EQ(folder.Read("Marlowfen"), kSampleSave);
 }
 
 }  // namespace

@@ -48,14 +48,15 @@ TEST_F(SaveStore, StringsSurviveARestart) {
 }
 
 TEST_F(SaveStore, DeletingLeavesNothingToRestoreButForgetsNothing) {
-    folder.Write("Marlowfen", kSampleSave);
-    folder.Write("Marlowfen.tmp.bak", kSampleSave);
-    Save save = Open();
-    save.DeleteSaveFile();
-    EXPECT_EQ(Files(), Names{});
+    for (const Names& start : {Names{"Marlowfen.tmp.bak"}, Names{"Marlowfen", "Marlowfen.tmp.bak"}}) {
+        for (const std::string& name : start) folder.Write(name, kSampleSave);
+        Save save = Open();
+        save.DeleteSaveFile();
+        EXPECT_EQ(Files(), Names{});
 
-    save.SyncMemoryFile();
-    EXPECT_EQ(folder.Read("Marlowfen"), kSampleSave);
+        save.SyncMemoryFile();
+        EXPECT_EQ(folder.Read("Marlowfen"), kSampleSave);
+    }
 }
 
 TEST_F(SaveStore, SyncingNoKeysDeletesTheFile) {

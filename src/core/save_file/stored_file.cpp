@@ -24,13 +24,15 @@ bool IsMissing(const fs::path& path) {
     return fs::status(path, ignored).type() == fs::file_type::not_found;
 }
 
-std::optional<SaveEntries> ReadEntries(const fs::path& path) {
-    std::error_code error;
+/// `error` stays clear if the fault is in the text.
+std::optional<SaveEntries> ReadEntries(const fs::path& path, std::error_code& error) {
     const std::uintmax_t size = fs::file_size(path, error);
     if (error || size > kMaxFileBytes) return std::nullopt;
     std::string text(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text))) return std::nullopt;
-    return ParseEntries(text);
+    errno = 0;
+    if (std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text))) return ParseEntries(text);
+    error = {errno, std::generic_category()};
+    return std::nullopt;
 }
 
 std::error_code WriteText(const fs::path& path, std::string_view text) {
@@ -49,9 +51,10 @@ StoredFile::StoredFile(fs::path path)
     : _path(std::move(path)), _temporary(_path.string() + ".tmp"), _backup(_temporary.string() + ".bak") {}
 
 SaveEntries StoredFile::Read() {
-    if (auto entries = ReadEntries(_path)) return *std::move(entries);
+    if (auto entries = ReadEntries(_path, _readError)) return *std::move(entries);
     if (Exists()) NoteOutcome("read it or move it aside", MoveAside());
-    return ReadEntries(_backup).value_or(SaveEntries{});
+    std::error_code ignored;
+    return ReadEntries(_backup, ignored).value_or(SaveEntries{});
 }
 
 void StoredFile::Write(const SaveEntries& entries) {
@@ -76,7 +79,8 @@ std::error_code StoredFile::MoveAside() {
     for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.{}", stem, number);
     fs::rename(_path, aside, error);
     _mustMoveAside = static_cast<bool>(error);
-    if (!error) Report(fmt::format("{}: not a readable save file; moved aside to {}", _path.string(), aside));
+    const std::string reason = _readError ? fmt::format(" ({})", _readError.message()) : "";
+    if (!error) Report(fmt::format("{}: not a readable save file{}; moved aside to {}", _path.string(), reason, aside));
     return error;
 }
 

@@ -38,6 +38,7 @@ private:
     std::filesystem::path _path;
     std::filesystem::path _temporary;
     std::filesystem::path _backup;
+    std::error_code _readError;
     bool _mustMoveAside = false;
     bool _failing = false;
 };
