@@ -8,7 +8,8 @@ public:
     /// After a stall the game catches up by no more than this, and lets the rest of the time go.
     static constexpr int kMostSteps = 5;
 
-    FramePacer(int frameRate, double now) : _step(1.0 / frameRate), _due(now), _lastFrame(now) {}
+    /// `refreshRate` is the display's, or 0 if that is not known.
+    FramePacer(int frameRate, double now, int refreshRate = 0);
 
     float Step() const { return static_cast<float>(_step); }
 
@@ -17,10 +18,15 @@ public:
     double Due() const { return _due; }
 
 private:
+    void KeepTimeWithDisplay(double shownAt);
+
     double _step;
+    /// On a display near a multiple of our rate, the time between its refreshes; on any other, a step.
+    double _beat;
     double _due;
     double _lastFrame;
-    bool _slept = false;
+    bool _slept = true;
+    bool _mustFindBeat = false;
 };
 
 }  // namespace marlowfen

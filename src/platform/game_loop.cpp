@@ -38,12 +38,14 @@ void QuitOnSignals() {
 }
 
 void RunGameLoop(Window& window, Renderer& renderer, Scene& scene) {
-    FramePacer pacer(scene.host.targetFrameRate, Now());
+    int refreshRate = window.RefreshRate();
+    FramePacer pacer(scene.host.targetFrameRate, Now(), refreshRate);
     while (!quitting) {
         TakeEvents(window, scene);
-        if (window.IsMinimised()) {
-            std::this_thread::sleep_for(kMinimisedNap);
-            pacer = FramePacer(scene.host.targetFrameRate, Now());
+        if (window.IsMinimised() || window.RefreshRate() != refreshRate) {
+            if (window.IsMinimised()) std::this_thread::sleep_for(kMinimisedNap);
+            refreshRate = window.RefreshRate();
+            pacer = FramePacer(scene.host.targetFrameRate, Now(), refreshRate);
         } else if (const int steps = pacer.StepsDue(Now()); steps > 0) {
             for (int i = 0; i < steps; ++i) scene.Step(pacer.Step());
             renderer.Draw(scene);

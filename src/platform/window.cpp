@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/screen.h"
+#include "platform/screen_density.h"
 #include "render/gl_object.h"
 
 namespace marlowfen {
@@ -15,10 +16,11 @@ namespace {
 
 glm::ivec2 SizeThatFits() {
     constexpr float kTitleBar = 40;
+    const float density = ScreenDensity();
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kUsualScreenSize;
-    const Vec2 fit = (Vec2(usable.w, usable.h) - Vec2(0, kTitleBar)) / kUsualScreenSize;
-    return glm::round(kUsualScreenSize * glm::clamp(std::min(fit.x, fit.y), 0.1f, 1.0f));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kUsualScreenSize * density;
+    const Vec2 fit = (Vec2(usable.w, usable.h) - Vec2(0, kTitleBar * density)) / kUsualScreenSize;
+    return glm::round(kUsualScreenSize * glm::clamp(std::min(fit.x, fit.y), 0.1f, density));
 }
 
 // Without a display SDL quietly falls back to one of these, and the game would run unseen for ever.
@@ -95,6 +97,11 @@ Vec2 Window::Points() const {
 
 bool Window::IsMinimised() const {
     return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 void Window::Present() {

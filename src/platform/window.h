@@ -23,6 +23,8 @@ public:
     /// The size in the mouse's units, which on a dense screen are larger than pixels.
     Vec2 Points() const;
     bool IsMinimised() const;
+    /// Of the display that it is on, in whole hertz; 0 if that is not known.
+    int RefreshRate() const;
 
     void Present();
 

@@ -15,16 +15,26 @@ struct Shown {
     int frames = 0;
     int steps = 0;
     std::set<int> stepsPerFrame;
+    std::set<long> refreshesPerPicture;
 };
 
-/// A minute of the game's loop on a display that holds each frame until its next refresh, or with 0 Hz not at all.
-Shown ShowOn(double hertz) {
+struct Display {
+    double hertz = 0;
+    /// Holds each frame until its next refresh.
+    bool waits = true;
+    /// Of the refreshes against the start of the game, from 0 to 1.
+    double phase = 0;
+};
+
+/// A minute of the game's loop.
+Shown ShowOn(const Display& display) {
     constexpr double kWork = 0.003;
     constexpr double kMostLateness = 0.0002;
     constexpr int kSettlingFrames = 2;
     Shown shown;
-    FramePacer pacer(kRate, 0);
+    FramePacer pacer(kRate, 0, static_cast<int>(std::lround(display.hertz)));
     double now = 0;
+    double lastRefresh = 0;
     while (now < kMinute) {
         now += kMostLateness * std::abs(std::sin(shown.frames));
         const int steps = pacer.StepsDue(now);
@@ -33,27 +43,35 @@ Shown ShowOn(double hertz) {
             continue;
         }
         shown.steps += steps;
-        if (++shown.frames > kSettlingFrames) shown.stepsPerFrame.insert(steps);
         now += kWork;
-        if (hertz > 0) now = std::ceil(now * hertz) / hertz;
+        const double refresh = std::ceil(now * display.hertz - display.phase);
+        if (display.waits) now = (refresh + display.phase) / display.hertz;
+        if (++shown.frames > kSettlingFrames) {
+            shown.stepsPerFrame.insert(steps);
+            shown.refreshesPerPicture.insert(std::lround(refresh - lastRefresh));
+        }
+        lastRefresh = refresh;
     }
     return shown;
 }
 
-TEST(FramePacer, ADisplayNearTheRateGetsOneStepForEachRefresh) {
-    for (const double hertz : {60.0, 59.94}) {
-        const Shown shown = ShowOn(hertz);
-        EXPECT_EQ(shown.stepsPerFrame, std::set{1}) << hertz;
-        EXPECT_NEAR(shown.frames, hertz * kMinute, 1) << hertz;
+TEST(FramePacer, NearAMultipleOfTheRateEveryPictureIsOneStepAndStaysEquallyLong) {
+    for (const double hertz : {60.0, 59.94, 60.05, 120.0, 119.88, 120.1, 180.0, 239.76}) {
+        for (int percent = 0; percent < 100; ++percent) {
+            SCOPED_TRACE(testing::Message() << hertz << " Hz, phase " << percent);
+            const Shown shown = ShowOn({.hertz = hertz, .phase = percent / 100.0});
+            ASSERT_EQ(shown.stepsPerFrame, std::set{1});
+            ASSERT_EQ(shown.refreshesPerPicture, std::set{std::lround(hertz / kRate)});
+        }
     }
 }
 
 TEST(FramePacer, TheGameIsNoFasterOrSlowerOnOtherDisplays) {
-    for (const double hertz : {0.0, 20.0, 30.0, 50.0, 75.0, 120.0, 144.0}) {
-        const Shown shown = ShowOn(hertz);
-        EXPECT_NEAR(shown.steps, kRate * kMinute, 3) << hertz;
-        if (hertz == 0 || hertz > kRate) {
-            EXPECT_EQ(shown.stepsPerFrame, std::set{1}) << hertz;
+    for (const Display& display : {Display{0, false}, {120, false}, {20}, {30}, {50}, {75}, {120}, {144}, {175}}) {
+        const Shown shown = ShowOn(display);
+        EXPECT_NEAR(shown.steps, kRate * kMinute, 3) << display.hertz;
+        if (!display.waits || display.hertz > kRate) {
+            EXPECT_EQ(shown.stepsPerFrame, std::set{1}) << display.hertz;
         }
     }
 }

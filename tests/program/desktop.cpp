@@ -9,8 +9,9 @@
 namespace marlowfen {
 
 // Without -noreset the server starts over whenever its last client leaves, and turns away the next.
-Desktop::Desktop(glm::ivec2 size)
-    : _server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)}) {
+Desktop::Desktop(glm::ivec2 size, int dotsPerInch)
+    : _server({"Xvfb", "-displayfd", "1", "-noreset", "-dpi", std::to_string(dotsPerInch), "-screen", "0",
+               fmt::format("{}x{}x24", size.x, size.y)}) {
     Eventually([this] { return _server.HasEnded() || _server.Output().ends_with('\n'); });
     if (_server.Output().empty()) throw std::runtime_error("Xvfb did not start: " + _server.Errors());
     _name = fmt::format(":{}", std::stoi(_server.Output()));

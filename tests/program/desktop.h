@@ -8,7 +8,7 @@ namespace marlowfen {
 /// An X display of a test's own, with a mouse and no window manager. What fails throws.
 class Desktop {
 public:
-    explicit Desktop(glm::ivec2 size);
+    explicit Desktop(glm::ivec2 size, int dotsPerInch = 96);
 
     /// The value for `DISPLAY`.
     const std::string& Name() const { return _name; }
