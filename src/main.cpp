@@ -6,6 +6,7 @@
 #include "engine/report.h"
 #include "platform/folders.h"
 #include "platform/game_loop.h"
+#include "platform/save_lock.h"
 
 int main() {
     using namespace marlowfen;
@@ -13,6 +14,7 @@ int main() {
     try {
         // Whatever can stop the start comes before the scene, which opens the save.
         const GameData data = ReadGameData(AssetsFolder());
+        const SaveLock lock(DataFolder());
         Window window;
         Renderer renderer(AssetsFolder(), kMaterialShaders);
 

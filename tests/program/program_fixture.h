@@ -31,12 +31,14 @@ protected:
     }
 
     /// Starts it in the root folder. `variables` are NAME=value, and come after the few that it always gets.
-    void Launch(const Command& variables = {}) {
+    Command StartCommand(const Command& variables = {}) const {
         Command command{"env", "-i", "-C", "/", "HOME=" + home.Path().string(), "DISPLAY=" + desktop.Name()};
         command.insert(command.end(), variables.begin(), variables.end());
         command.push_back(program);
-        game.emplace(command);
+        return command;
     }
+
+    void Launch(const Command& variables = {}) { game.emplace(StartCommand(variables)); }
 
     /// Like `Eventually`, but throws if the condition does not come to hold while the game runs.
     void Await(const std::string& what, const std::function<bool()>& condition) {

@@ -11,11 +11,24 @@ TEST_F(Program, OpensAPortraitWindowAsLargeAsFits) {
     Open();
     EXPECT_EQ(desktop.WindowSize(), glm::ivec2(180, 320));
 
-    Desktop large({1920, 1080});
-    Launch({"DISPLAY=" + large.Name()});
-    Await("the window", [&] { return large.FindWindow(); });
-    EXPECT_EQ(large.WindowSize(), glm::ivec2(540, 960));
-    game.reset();
+    for (const int density : {1, 2}) {
+        Desktop large(glm::ivec2(1920, 1080) * density, 96 * density);
+        Launch({"DISPLAY=" + large.Name()});
+        Await("the window", [&] { return large.FindWindow(); });
+        EXPECT_EQ(large.WindowSize(), glm::ivec2(540, 960) * density);
+        game.reset();
+    }
+}
+
+TEST_F(Program, ASecondGameOnOneSaveSaysSoAndLeavesItAlone) {
+    Open();
+    ClickUntilChanged("currentLevelToPlay");
+    // Merely opening this save would move it aside.
+    home.Write(kSaveFile, "spoilt");
+    Process second(StartCommand());
+    ASSERT_EQ(second.ExitCode(), EXIT_FAILURE);
+    EXPECT_THAT(second.Errors(), MatchesRegex("marlowfen: [^\n]*the game is already running[^\n]*\n"));
+    EXPECT_EQ(home.Read(kSaveFile), "spoilt");
 }
 
 TEST_F(Program, AFailedStartSaysWhyInOneLineAndLeavesTheSaveAlone) {
