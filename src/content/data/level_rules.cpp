@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/data/course_geometry.h"
+#include "content/data/read_tuning.h"
 #include "pet_base/pet_base_heat_bottle.h"
 
 namespace marlowfen {
@@ -26,6 +27,20 @@ struct Stretch {
     float near;
     float far;
 };
+
+/// Leaving one block restores full speed even while another melts, and the trigger of that one, which stays with the
+/// ball, then travels beyond its far face. `course` is nearest first, so that this passes along a row of blocks.
+void LengthenCrowdedIce(std::vector<Stretch>& course) {
+    for (Stretch& ice : course) {
+        const auto crowds = [&](const Stretch& other) {
+            return &other != &ice && other.feature == Feature::Ice && other.near < ice.far + kGapAfterIce &&
+                   ice.near < other.far + kGapAfterIce;
+        };
+        if (ice.feature == Feature::Ice && std::ranges::any_of(course, crowds)) {
+            ice.far = ice.near + (ice.far - ice.near) / StatsManager::kSlowSpeedShare;
+        }
+    }
+}
 
 /// Every feature of a level, nearest first.
 std::vector<Stretch> LayOut(const LevelData& level, float courseSpeed) {
@@ -58,6 +73,7 @@ std::vector<Stretch> LayOut(const LevelData& level, float courseSpeed) {
         ++index;
     }
     std::ranges::stable_sort(course, {}, &Stretch::near);
+    LengthenCrowdedIce(course);
     return course;
 }
 
@@ -73,17 +89,19 @@ std::optional<std::string> BottleFault(const Stretch& bottle, const std::vector<
     if (base == course.end()) return "has a bottle with no pet base after it";
     const float lead = base->near - bottle.near;
     if (lead >= BottleLead(courseSpeed)) return std::nullopt;
-    return fmt::format("has a bottle only {:g} before the pet base, and it takes {:g} to get there", lead,
-                       BottleLead(courseSpeed));
+    return fmt::format("has a bottle only {:g} before the pet base, and it takes {:g} to get there{}", lead,
+                       BottleLead(courseSpeed), SpeedNote(courseSpeed));
 }
 
 // Leaving ice restores full speed, which in a transfer would carry the hidden ball past the pens and the finish.
-std::optional<std::string> IceFault(const Stretch& ice, const std::vector<Stretch>& course) {
+std::optional<std::string> IceFault(const Stretch& ice, const std::vector<Stretch>& course, float courseSpeed) {
     const bool tooNear = std::ranges::any_of(course, [&](const Stretch& other) {
         return other.feature == Feature::PetBase && ice.far + kGapAfterIce > other.near && ice.near < other.far;
     });
     if (!tooNear) return std::nullopt;
-    return fmt::format("has ice in a pet base or less than {:g} before one", kGapAfterIce);
+    return fmt::format(
+        "has ice in a pet base or less than {:g} before one; close to other ice, a block counts as twice as deep{}",
+        kGapAfterIce, SpeedNote(courseSpeed));
 }
 
 bool LiesInPetBase(const Stretch& thing, const std::vector<Stretch>& course) {
@@ -113,11 +131,13 @@ std::optional<LevelFault> FindLevelFault(const LevelData& level, float courseSpe
         } else if (stretch.feature == Feature::Bottle) {
             reason = BottleFault(stretch, course, courseSpeed);
         } else if (stretch.feature == Feature::Ice) {
-            reason = IceFault(stretch, course);
+            reason = IceFault(stretch, course, courseSpeed);
         } else if (stretch.feature == Feature::PetBase && stretch.far > finish) {
-            reason = "has pens beyond the finish, which the hidden ball would miss";
-        } else if (stretch.feature == Feature::Other && LiesInPetBase(stretch, course)) {
-            reason = "puts something between a pet base's gun and its pens, where it would block the aim";
+            reason = "has pens beyond the finish, which the hidden ball would miss" + SpeedNote(courseSpeed);
+        }
+        if (!reason && stretch.feature != Feature::PetBase && LiesInPetBase(stretch, course)) {
+            reason = "puts something between a pet base's gun and its pens, where it would block the aim" +
+                     SpeedNote(courseSpeed);
         }
         if (reason) return {{stretch.segment, *reason}};
     }

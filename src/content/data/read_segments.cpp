@@ -32,6 +32,11 @@ struct Room {
     std::string_view name;
     float halfWidth = 0;
     Limits<float> z;
+    /// Added to the message when a feature reaches too far.
+    std::string farNote;
+
+    /// For a feature whose depth comes from the speed.
+    Room AtSpeed(float courseSpeed) const { return {name, halfWidth, z, SpeedNote(courseSpeed)}; }
 
     /// The feature is `width` wide about `place.x`, and reaches from `place.y` to `depth` beyond it.
     void Check(const TableReader& feature, Vec2 place, float width, float depth = 0) const {
@@ -41,7 +46,8 @@ struct Room {
         }
         for (const float end : {place.y, place.y + depth}) {
             if (end >= z.low - kRounding && end <= z.high + kRounding) continue;
-            feature.Fail(fmt::format("reaches z {:g}, but {} allows {:g} to {:g}", end, name, z.low, z.high));
+            feature.Fail(fmt::format("reaches z {:g}, but {} allows {:g} to {:g}{}", end, name, z.low, z.high,
+                                     end > z.high ? farNote : ""));
         }
     }
 };
@@ -91,10 +97,11 @@ IceData ReadIce(TableReader& table, const Room& room, float courseSpeed) {
                 .health = table.Integer("health", {1, kMostHeat}),
                 .meltRate = table.Number("melt_rate", {0.1f, 10}, kUsualMeltRate)};
     const float depth = IceDepth(courseSpeed, ice.meltRate);
-    room.Check(table, ice.place, ice.width, depth);
+    room.AtSpeed(courseSpeed).Check(table, ice.place, ice.width, depth);
 
     // An item that touched the trigger at rest would be freed before the run began.
-    const Room inside{"the ice", ice.width / 2, {kIceTriggerDepth + kPickupSize, depth - kPickupSize / 2}};
+    const Room inside{
+        "the ice", ice.width / 2, {kIceTriggerDepth + kPickupSize, depth - kPickupSize / 2}, SpeedNote(courseSpeed)};
     ReadRows(table, "cash", PickupKind::Cash, inside, ice.frozen);
     ReadRows(table, "bottles", PickupKind::Bottle, inside, ice.frozen);
     return ice;
@@ -112,10 +119,10 @@ PetBaseData ReadPetBase(TableReader& table, const Room& room, float courseSpeed)
 
     const float depth = PetBaseDepth(courseSpeed, base.transferMilliseconds);
     if (depth > PetBaseGun::kRange) {
-        table.Fail(fmt::format("so long a transfer puts the pens {:g} from the gun, which reaches {:g}", depth,
-                               PetBaseGun::kRange));
+        table.Fail(fmt::format("so long a transfer puts the pens {:g} from the gun, which reaches {:g}{}", depth,
+                               PetBaseGun::kRange, SpeedNote(courseSpeed)));
     }
-    room.Check(table, {0, base.z}, 0, depth);
+    room.AtSpeed(courseSpeed).Check(table, {0, base.z}, 0, depth);
     return base;
 }
 

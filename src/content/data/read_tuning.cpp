@@ -68,4 +68,8 @@ Tuning ReadTuning(const std::filesystem::path& file) {
     return tuning;
 }
 
+std::string SpeedNote(float courseSpeed) {
+    return fmt::format(" (with speed = {:g} in tuning.toml)", courseSpeed);
+}
+
 }  // namespace marlowfen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "content/data/game_data.h"
 
@@ -10,5 +11,8 @@ namespace marlowfen {
 inline constexpr int kMostHeat = 100'000;
 
 Tuning ReadTuning(const std::filesystem::path& file);
+
+/// Ends the message about a limit that comes from the course's speed, which may be what was edited.
+std::string SpeedNote(float courseSpeed);
 
 }  // namespace marlowfen

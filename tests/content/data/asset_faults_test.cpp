@@ -7,8 +7,10 @@
 namespace marlowfen {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 struct Case {
@@ -94,7 +96,21 @@ TEST_F(AssetFaults, FeaturesStayOnTheirSegment) {
                      {"{ needs = 1, pet_heat = 2 }, ", "", "segments/b.toml:5: a pet base needs 3 pens"},
                      {"[wall]", "[road]", "segments/b.toml:6: a.toml already has a segment 'road'"},
                  });
-    ExpectFaults("tuning.toml", {{"speed = 8", "speed = 10", "segments/b.toml:3: reaches z 32.85"}});
+}
+
+TEST_F(AssetFaults, ALimitThatComesFromTheSpeedNamesIt) {
+    for (const auto& [speed, fault] :
+         {std::pair<std::string, std::string>{"5", "a.toml:14: reaches z 2.5, but the ice"},
+          {"9", "b.toml:3: reaches z 30.3"},
+          {"8.87", "has a bottle only"},
+          {"18", "so long a transfer"},
+          {"21", "a.toml:11: reaches z 12.5"}}) {
+        Edit("tuning.toml", "speed = 8", "speed = " + speed);
+        EXPECT_THAT(Fault(), AllOf(HasSubstr(fault), HasSubstr("speed = " + speed + " in tuning.toml")));
+        Restore();
+    }
+    Edit("segments/a.toml", "z = 1.5", "z = 0.8");
+    EXPECT_THAT(Fault(), Not(HasSubstr("speed")));
 }
 
 TEST_F(AssetFaults, EveryLevelEndsInItsOnlyWall) {
@@ -109,6 +125,7 @@ TEST_F(AssetFaults, EveryLevelEndsInItsOnlyWall) {
 }
 
 TEST_F(AssetFaults, NothingMayStrandARun) {
+    const auto iceAt = [](const std::string& keys) { return "[[frost.ice]]\n" + keys + "\nhealth = 1\n[[frost.ice]]"; };
     ExpectFaults("segments/a.toml",
                  {
                      {"z = 3", "z = 1", "levels.toml:3: segment 'road' puts something in the level's first 2 units"},
@@ -116,9 +133,12 @@ TEST_F(AssetFaults, NothingMayStrandARun) {
                      {"z = 4", "z = 4.6", ""},
                      {"z = 4", "z = 4.7", "levels.toml:4: segment 'frost' has a bottle only 9.3 before the pet base"},
                      {"z = 1.5", "z = 3", "levels.toml:4: segment 'frost' has a bottle only 9 before"},
-                     {"[[frost.ice]]", "[[frost.ice]]\nz = 7\nhealth = 1\n[[frost.ice]]", ""},
-                     {"[[frost.ice]]", "[[frost.ice]]\nz = 8\nhealth = 1\n[[frost.ice]]",
-                      "levels.toml:4: segment 'frost' has ice"},
+                     {"[[frost.ice]]", iceAt("z = 9\nmelt_rate = 2"), ""},
+                     {"[[frost.ice]]", iceAt("z = 10\nmelt_rate = 2"), "levels.toml:4: segment 'frost' has ice"},
+                     // The ball can touch both blocks, and then melts the second at full speed.
+                     {"[[frost.ice]]", iceAt("z = 3"), ""},
+                     {"[[frost.ice]]", iceAt("z = 2\nmelt_rate = 0.5"), "levels.toml:4: segment 'frost' has ice"},
+                     {"[[frost.ice]]", iceAt("z = 7"), "levels.toml:4: segment 'frost' has ice"},
                  });
     ExpectFaults(
         "segments/b.toml",
@@ -132,6 +152,10 @@ TEST_F(AssetFaults, NothingMayStrandARun) {
         });
     Edit("segments/b.toml", "length = 8", "length = 0");
     ExpectFaults("segments/b.toml", {{"30", "28", "levels.toml:5: segment 'pets' has pens beyond the finish"}});
+
+    Edit("levels.toml", R"("pets",)", R"("pets", "pets",)");
+    ExpectFaults("segments/b.toml",
+                 {{"30", "30\nbottles = [{ z = 9 }]", "levels.toml:5: segment 'pets' puts something between"}});
 }
 
 TEST_F(AssetFaults, MissingAndUnreadableFiles) {
