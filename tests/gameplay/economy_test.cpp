@@ -57,6 +57,7 @@ TEST_F(EconomyTest, UpgradesAreSoldLevelByLevelWhileTheCashCoversThem) {
     EXPECT_EQ(Offer(HeatCard()), "Level1 $10 coloured open");
     Buy(HeatCard());
     EXPECT_EQ(Offer(HeatCard()), "Level2 $20 coloured open") << "the price equals the cash";
+    EXPECT_EQ(CurrencyManager::instance->cashText->text, "$20");
     Buy(HeatCard());
     EXPECT_EQ(Offer(HeatCard()), "max shut");
     EXPECT_EQ(Heat(), 2 * kHeatPerLevel);

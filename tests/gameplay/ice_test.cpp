@@ -29,6 +29,7 @@ TEST_F(IceTest, ABlockMeltsAtHalfSpeedAndNeverCostsMoreThanItsHealth) {
 
     Seconds(1);
     EXPECT_EQ(ice.iceHealthText->text, "137");
+    EXPECT_TRUE(Ball().CanTakeGateBonus()) << "only a gate shuts the gates";
     EXPECT_NEAR(ice.cloud->GetTransform().Position().z, cloudZ, 0.01f) << "the melting face stays at the ball";
 
     UntilMelting(false);
@@ -76,6 +77,16 @@ TEST_F(IceTest, AColdBallPassesWithoutEffect) {
     game->afterStep = [] { EXPECT_FALSE(Steaming()); };
     RunTo(12);
     EXPECT_EQ(ice.iceCubeModel->LocalScale().z, 1);
+}
+
+TEST_F(IceTest, ABlockIsMetAcrossItsWholeWidthAndNoFurther) {
+    for (const auto& [width, heat] : {std::pair{2.4f, 100}, {2.6f, 90}}) {
+        data.levels.clear();
+        Run({.length = 20, .ice = {{{0, 4}, width, 10, 1}}}, 100);
+        Drag(1.75f);
+        RunTo(12);
+        EXPECT_EQ(Heat(), heat) << width;
+    }
 }
 
 TEST_F(IceTest, LeavingStopsTheMeltAndComingBackResumesIt) {

@@ -92,12 +92,19 @@ TEST_F(RunTest, TheCourseAndTheConveyorMoveUnlessPausedOrPushedBack) {
 TEST_F(RunTest, EachRunLeavesAFreshCourseAndTheFirstLevelFollowsTheLast) {
     AddLevel({{.length = 12, .scaleGates = {{{0, 4}, 2}}, .pickups = {{PickupKind::Cash, {0, 7}}}}});
     AddLevel();
+    Store("currentHeatLevel", 1);
     Open();
+    Seconds(0.4f);
+    const Vec3 labelPlace = Ball().heatUi->LocalPosition();
     const std::size_t objects = game->scene.ObjectCount();
 
     for (const auto& [earned, next] : {std::pair{"1", 1}, {"0", 0}}) {
         ClickStart();
+        Drag(0.5f);
+        EXPECT_NEAR(PlaceOf(Ball()).x, 0.5f, 1e-4f) << "steering is halved only on the wall";
         RunToMainMenu();
+        EXPECT_EQ(Heat(), kHeatPerLevel);
+        EXPECT_EQ(Ball().ballHeatText->text, std::to_string(kHeatPerLevel));
         EXPECT_EQ(Ui().winScreenCashBar->text, earned);
         EXPECT_EQ(Stored<int>("currentLevelToPlay"), next);
         EXPECT_EQ(Live<LevelSegment>().size(), data.levels[next].segments.size());
@@ -106,6 +113,8 @@ TEST_F(RunTest, EachRunLeavesAFreshCourseAndTheFirstLevelFollowsTheLast) {
         EXPECT_EQ(PlaceOf(Ball()), Vec3(0));
         EXPECT_EQ(ScaleOf(Ball()), Vec3(1));
         EXPECT_TRUE(SeenThrough(Ball().mainMenuCamera));
+        Seconds(0.4f);
+        EXPECT_EQ(Ball().heatUi->LocalPosition(), labelPlace);
     }
     EXPECT_EQ(game->scene.ObjectCount(), objects);
 }

@@ -21,6 +21,7 @@ TEST_F(TransferTest, TheGunTakesTheBallsPlaceAndTheBallComesBackAtItsNormalSize)
     EXPECT_EQ(PlaceOf(Gun()), gunAt) << "the gun stands still while the course moves on";
     EXPECT_TRUE(Gun().fireParticle->IsPlaying());
     EXPECT_EQ(Gun().heatText->text, "70");
+    EXPECT_EQ(ScaleOf(*Gun().heatText), Vec3(1)) << "the gauge shows";
 
     RunToHandOver();
     ExpectBallBackOnTheCourse();

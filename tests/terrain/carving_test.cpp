@@ -85,6 +85,18 @@ TEST_F(Carving, TheOuterBorderHasSideFacesAndColliders) {
     EXPECT_THAT(chainOf(9, 9), ElementsAre(Vec2(10, 9), Vec2(10, 10), Vec2(9, 10)));
 }
 
+TEST_F(Carving, AWallThatIsNotSquareHasSideFacesOnlyOnItsBorder) {
+    for (const auto& [columns, rows] : {std::pair{3, 5}, {5, 3}}) {
+        const DestructibleTerrain& wall = AddWall(scene, {.columns = columns, .rows = rows});
+        for (int x = 0; x < columns; ++x) {
+            for (int y = 0; y < rows; ++y) {
+                const int sides = (x == 0) + (x == columns - 1) + (y == 0) + (y == rows - 1);
+                EXPECT_THAT(MeshOf(BlockAt(wall, x, y)).triangles, SizeIs(6 + sides * 6)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Carving, VisitsTheBlocksUnderTheBoundsColumnByColumn) {
     DestructibleTerrain& wall = AddWall(scene);
     const auto& inside = AddShape<WatchedClipper>(wall, {2.5f, 3});
@@ -125,6 +137,9 @@ TEST_F(Carving, CollidersComeAndGoWithTheChainsUntilTheBlockIsEmpty) {
 
     for (const float x : {2.2f, 2.8f}) Cut(wall, {x, 2.5f}, 0.2f);
     EXPECT_THAT(CollidersOf(block), SizeIs(3));
+    std::size_t sides = 0;
+    for (const EdgeCollider* chain : CollidersOf(block)) sides += chain->points.size() - 1;
+    EXPECT_THAT(MeshOf(block).triangles, SizeIs(6 + sides * 6)) << "every chain has its side faces";
 
     Cut(wall, {2.5f, 2.5f}, 0.9f);
     ASSERT_THAT(CollidersOf(block), ElementsAre(first.Get()));
