@@ -25,11 +25,12 @@ TEST_F(IceTest, ABlockMeltsAtHalfSpeedAndNeverCostsMoreThanItsHealth) {
     UntilMelting(true);
     EXPECT_EQ(Speed(), kSpeed / 2);
     EXPECT_TRUE(Steaming());
+    EXPECT_LT(Heat(), 2000);
+    EXPECT_TRUE(Ball().CanTakeGateBonus()) << "only a gate shuts the gates";
     const float cloudZ = ice.cloud->GetTransform().Position().z;
 
     Seconds(1);
     EXPECT_EQ(ice.iceHealthText->text, "137");
-    EXPECT_TRUE(Ball().CanTakeGateBonus()) << "only a gate shuts the gates";
     EXPECT_NEAR(ice.cloud->GetTransform().Position().z, cloudZ, 0.01f) << "the melting face stays at the ball";
 
     UntilMelting(false);
