@@ -25,6 +25,9 @@ private:
     double _beat;
     double _due;
     double _lastFrame;
+    double _lastShown;
+    /// How long after a refresh frames begin: not at all, or half a beat.
+    double _lag = 0;
     bool _slept = true;
     bool _mustFindBeat = false;
 };

@@ -15,7 +15,8 @@ struct Shown {
     int frames = 0;
     int steps = 0;
     std::set<int> stepsPerFrame;
-    std::set<long> refreshesPerPicture;
+    /// Those that stayed a refresh longer or shorter than a step.
+    int unevenPictures = 0;
 };
 
 struct Display {
@@ -27,8 +28,7 @@ struct Display {
 };
 
 /// A minute of the game's loop.
-Shown ShowOn(const Display& display) {
-    constexpr double kWork = 0.003;
+Shown ShowOn(const Display& display, double work = 0.003) {
     constexpr double kMostLateness = 0.0002;
     constexpr int kSettlingFrames = 2;
     Shown shown;
@@ -43,12 +43,12 @@ Shown ShowOn(const Display& display) {
             continue;
         }
         shown.steps += steps;
-        now += kWork;
+        now += work;
         const double refresh = std::ceil(now * display.hertz - display.phase);
         if (display.waits) now = (refresh + display.phase) / display.hertz;
         if (++shown.frames > kSettlingFrames) {
             shown.stepsPerFrame.insert(steps);
-            shown.refreshesPerPicture.insert(std::lround(refresh - lastRefresh));
+            shown.unevenPictures += refresh - lastRefresh != std::round(display.hertz / kRate);
         }
         lastRefresh = refresh;
     }
@@ -61,8 +61,14 @@ TEST(FramePacer, NearAMultipleOfTheRateEveryPictureIsOneStepAndStaysEquallyLong)
             SCOPED_TRACE(testing::Message() << hertz << " Hz, phase " << percent);
             const Shown shown = ShowOn({.hertz = hertz, .phase = percent / 100.0});
             ASSERT_EQ(shown.stepsPerFrame, std::set{1});
-            ASSERT_EQ(shown.refreshesPerPicture, std::set{std::lround(hertz / kRate)});
+            ASSERT_EQ(shown.unevenPictures, 0);
         }
+    }
+}
+
+TEST(FramePacer, FramesThatTakeJustARefreshSoonEvenOut) {
+    for (const double hertz : {120.0, 119.88, 240.0}) {
+        EXPECT_LE(ShowOn({hertz}, 1 / hertz - 0.0002).unevenPictures, 2) << hertz;
     }
 }
 
